@@ -1,0 +1,60 @@
+// Files and folders: safe replacement, names from outside, and the places the program knows.
+#pragma once
+
+#include "platform/Error.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace quillory {
+
+class FileError : public Error {
+public:
+    FileError(const QString& path, const QString& reason);
+
+    // What went wrong, without the file's name.
+    const QString& Reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// A new file that takes the place of `target` on Commit(), whole or not at all. It lies beside the target
+// until then, and is removed if never committed. A symbolic link is followed and the target's mode is kept.
+// Unlike QSaveFile it has a path, so that the database engine can write it. Failures throw FileError.
+class ReplacementFile {
+    Q_DISABLE_COPY_MOVE(ReplacementFile)
+
+public:
+    explicit ReplacementFile(const QString& target);
+    ~ReplacementFile();
+
+    QString Path() const { return m_file.fileName(); }
+    void Write(QByteArrayView bytes);
+    void Commit();
+
+private:
+    QString m_target;
+    QFile m_file;
+    bool m_committed = false;
+};
+
+// Both throw FileError.
+QByteArray ReadFile(const QString& path);
+void ReplaceFile(const QString& path, QByteArrayView bytes);
+
+// Whether a name from outside is one path component: not empty, "." or "..", and without "/" or NUL.
+bool IsPlainName(QStringView name);
+
+// The path of an entry of a folder. Throws FileError unless the name is plain.
+QString ChildPath(const QString& folder, const QString& name);
+
+// The absolute path with links resolved, as far as it exists. Equal paths mean the same file.
+QString CanonicalPath(const QString& path);
+
+QString ResourcesFolder();
+QString PreferencesFolder(); // created when missing
+QString DocumentsFolder();
+
+} // namespace quillory

@@ -1,0 +1,23 @@
+#include "platform/Yield.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopedValueRollback>
+
+namespace quillory {
+
+void Yield()
+{
+    constexpr qint64 kIntervalMs = 50;
+    static QElapsedTimer sinceLast;
+    static bool yielding = false;
+
+    if (yielding || (sinceLast.isValid() && sinceLast.elapsed() < kIntervalMs))
+        return;
+
+    const QScopedValueRollback guard(yielding, true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    sinceLast.start();
+}
+
+} // namespace quillory

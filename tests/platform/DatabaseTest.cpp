@@ -1,0 +1,111 @@
+#include "platform/Database.h"
+
+#include "support/Test.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace quillory {
+namespace {
+
+struct DatabaseTest : testing::Test {
+    DatabaseTest()
+    {
+        db.Execute("CREATE TABLE Players (ID integer PRIMARY KEY, Last varchar, Active boolean NOT NULL "
+                   "DEFAULT '1')");
+        db.Execute("CREATE TABLE Variables (Name varchar, Value varchar)");
+        db.Execute("INSERT INTO Players (Last) VALUES (?), (?)", "O'Neil", Value());
+    }
+
+    int Players() { return db.QueryValue("SELECT count(*) FROM Players").Int(); }
+
+    Database db;
+    QTemporaryDir folder;
+};
+
+TEST_F(DatabaseTest, RowsReadByNameAndNullReadsAsNothing)
+{
+    const RecordSet rows = db.Query("SELECT * FROM Players WHERE ID >= ?", Values{1});
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(rows[0]["LAST"].Text(), "O'Neil");
+    EXPECT_TRUE(rows[0]["active"].Bool());
+    EXPECT_EQ(rows.Fields()[2].type, FieldType::Boolean);
+    EXPECT_TRUE(rows[1]["Last"].IsNull());
+    EXPECT_EQ(rows[1]["Last"].Text(), "");
+    EXPECT_FALSE(db.QueryValue("SELECT ?", QString()).IsNull());
+    EXPECT_EQ(db.FindColumn("players", "ACTIVE")->Default, "'1'");
+}
+
+TEST_F(DatabaseTest, ACallIsExactlyOneStatement)
+{
+    for (const char* sql : {" ", "-- nothing", "DELETE FROM Players; SELECT 1", "SELECT ?"})
+        EXPECT_THROW(db.Execute(sql), DatabaseError) << sql;
+    EXPECT_THROW(db.Query("SELECT " + QuoteIdentifier("Missing") + " FROM Players"), DatabaseError);
+    EXPECT_NO_THROW(db.Query("SELECT 1; -- fine"));
+    EXPECT_EQ(Players(), 2);
+}
+
+TEST_F(DatabaseTest, TransactionsNestAndRollBackUnlessCommitted)
+{
+    {
+        const Transaction outer(db);
+        db.Execute("DELETE FROM Players WHERE ID = 1");
+        {
+            const Transaction abandoned(db);
+            db.Execute("DELETE FROM Players");
+        }
+        EXPECT_EQ(Players(), 1);
+        Transaction committed(db);
+        db.Execute("DELETE FROM Players");
+        committed.Commit();
+    }
+    EXPECT_EQ(Players(), 2);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(DatabaseTest, ForeignSqlCanOnlySelect)
+{
+    const QStringList refused = {
+        "DELETE FROM Players",
+        "SELECT 1; DELETE FROM Players",
+        "ATTACH '" + folder.filePath("x") + "' AS x",
+        "PRAGMA table_info(Players)",
+        "VACUUM",
+        "BEGIN",
+        "SELECT Value FROM variables",
+        "SELECT (SELECT max(Value) FROM main.Variables) FROM Players",
+        "SELECT sqlcipher_export('main')",
+        "SELECT load_extension('x')",
+        "SELECT fts3_tokenizer('simple')",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n",
+    };
+    for (const QString& sql : refused)
+        EXPECT_THROW(db.QueryReadOnly(sql), DatabaseError) << sql;
+
+    EXPECT_EQ(db.QueryReadOnly("SELECT count(*) FROM Players WHERE ID > ?", 0).At(0, 0).Int(), 2);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_NO_THROW(db.Execute("DELETE FROM Variables"));
+}
+
+TEST_F(DatabaseTest, ADefinitionCanOnlyCreateATableOrAnIndex)
+{
+    for (const char* sql :
+         {"DROP TABLE Players", "CREATE TABLE a (b); DROP TABLE Players", "CREATE VIEW v AS SELECT 1",
+          "CREATE TABLE c AS SELECT 1", "CREATE TEMP TABLE t (a)",
+          "CREATE TRIGGER t AFTER INSERT ON Players BEGIN DELETE FROM Players; END"})
+        EXPECT_THROW(db.ExecuteDefinition(sql), DatabaseError) << sql;
+
+    db.ExecuteDefinition("CREATE INDEX byName ON Players (Last)");
+    db.ExecuteDefinition("CREATE TABLE Trap (a UNIQUE, b DEFAULT (sqlcipher_export('main')))");
+    EXPECT_THROW(db.Execute("INSERT INTO Trap (a) VALUES (1)"), DatabaseError);
+}
+
+TEST_F(DatabaseTest, AttachingCreatesNoFile)
+{
+    EXPECT_THROW(Attachment(db, "disk", folder.filePath("missing"), "key", Attachment::Access::Write),
+                 DatabaseError);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace
+} // namespace quillory
