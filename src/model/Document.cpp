@@ -1,0 +1,78 @@
+#include "model/Document.h"
+
+#include "model/db/DocumentFile.h"
+#include "model/db/Variables.h"
+#include "platform/Files.h"
+
+namespace quillory {
+
+using namespace DatabaseGlobals;
+
+namespace {
+
+std::unique_ptr<Database> ReadTables(const QString& path)
+{
+    std::unique_ptr<Database> db;
+    try {
+        db = CopyToMemory(path);
+    } catch (const DatabaseError&) {
+        throw NotADocument();
+    }
+    for (const char* table : {"Players", "Games", "Stats", "Lists", "ListFields", "Variables"}) {
+        if (db->FieldSchema(table).isEmpty())
+            throw NotADocument();
+    }
+    return db;
+}
+
+} // namespace
+
+Document::Document(std::unique_ptr<Database> db, Sport sport) : m_db(std::move(db)), m_sport(sport) {}
+
+std::unique_ptr<Document> Document::Create(Sport sport)
+{
+    std::unique_ptr<Document> document(new Document(std::make_unique<Database>(), sport));
+    document->m_sport.CreateOriginalDatabaseFile(*document->m_db);
+    SetVariableInt(*document->m_db, "SportID", static_cast<int>(sport));
+    document->CreateDatabaseIndexes();
+    return document;
+}
+
+std::unique_ptr<Document> Document::Read(const QString& path)
+{
+    std::unique_ptr<Database> db = ReadTables(path);
+    const auto sport = static_cast<Sport>(GetVariableInt(*db, "SportID", static_cast<int>(Sport::baseball)));
+
+    std::unique_ptr<Document> document(new Document(std::move(db), sport));
+    document->m_sport.CheckSchemaVersion(*document->m_db);
+    document->CreateDatabaseIndexes();
+    return document;
+}
+
+std::unique_ptr<Document> Document::Open(const QString& path)
+{
+    std::unique_ptr<Document> document = Read(path);
+    if (IsUnencrypted(path)) {
+        try {
+            CopyToDisk(*ReadTables(path), path); // as it was read: an upgrade waits for the user's save
+        } catch (const FileError&) {
+            // A file that cannot be written can still be looked at. Saving it will say what is wrong.
+        }
+    }
+    return document;
+}
+
+void Document::Save(const QString& path)
+{
+    CopyToDisk(*m_db, path);
+}
+
+void Document::CreateDatabaseIndexes()
+{
+    for (const char* index :
+         {"Name_idx ON variables (name)", "PlayerID_idx ON Stats (PlayerID)", "GameID_idx ON Stats (GameID)",
+          "ListID_idx ON ListFields (ListID)", "fieldOrder_idx ON ListFields (fieldOrder)"})
+        m_db->Execute(QString("CREATE INDEX IF NOT EXISTS ") + index);
+}
+
+} // namespace quillory

@@ -1,0 +1,45 @@
+// One team's book in memory: its database and its sport.
+#pragma once
+
+#include "model/sports/SportInterface.h"
+#include "platform/Database.h"
+
+#include <memory>
+
+namespace quillory {
+
+inline constexpr QStringView kDocumentExtension = u".qlx";
+
+// The file is missing, damaged, under another key or another program's.
+class NotADocument : public Error {
+public:
+    NotADocument() : Error("Problem occurred opening a file. Be sure this is a Quillory file.") {}
+};
+
+class Document {
+public:
+    // A new document with the sport's tables and data-entry lists, and no reports or players yet.
+    static std::unique_ptr<Document> Create(Sport sport);
+
+    // Reads a file and brings what was read up to the current schema. The file is left as it is, except that
+    // a document found unencrypted is encrypted. Throws NotADocument, NewerSchema or another Error.
+    static std::unique_ptr<Document> Open(const QString& path);
+
+    // The same, but the file is never written.
+    static std::unique_ptr<Document> Read(const QString& path);
+
+    // Throws FileError, and then the earlier file is untouched.
+    void Save(const QString& path);
+
+    Database& quilloryDB() { return *m_db; }
+    const SportInterface& sport() const { return m_sport; }
+
+private:
+    Document(std::unique_ptr<Database> db, Sport sport);
+    void CreateDatabaseIndexes();
+
+    std::unique_ptr<Database> m_db;
+    SportInterface m_sport;
+};
+
+} // namespace quillory

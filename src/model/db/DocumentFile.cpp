@@ -1,0 +1,96 @@
+#include "model/db/DocumentFile.h"
+
+#include "model/Preferences.h"
+#include "platform/Files.h"
+#include "platform/UserInterface.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace quillory::DatabaseGlobals {
+namespace {
+
+// The names and definitions of a schema's tables or indexes, without those that the engine makes itself.
+RecordSet Listing(Database& db, const QString& schema, const QString& type)
+{
+    return db.Query("SELECT name, sql FROM " + schema +
+                        ".sqlite_master WHERE type = ? AND name NOT LIKE ? ESCAPE '/'",
+                    type, "sqlite/_%");
+}
+
+void CopyRows(Database& db, const RecordSet& tables, const QString& from, const QString& to)
+{
+    for (const Record table : tables) {
+        db.Execute(
+            u"INSERT INTO %1.%3 SELECT * FROM %2.%3"_qs.arg(to, from, QuoteIdentifier(table["name"].Text())));
+    }
+}
+
+// The engine keeps a definition with its opening words in one form and without a schema name.
+void CreateOnDisk(Database& db, const RecordSet& listing)
+{
+    static const QRegularExpression opening("^CREATE (TABLE|INDEX|UNIQUE INDEX) ");
+    for (const Record item : listing)
+        db.Execute(item["sql"].Text().replace(opening, "CREATE \\1 diskdb."));
+}
+
+void WriteCopy(Database& db, const QString& emptyFile, Progress& progress)
+{
+    const Attachment disk(db, "diskdb", emptyFile, Globals::DocumentKey(), Attachment::Access::Write);
+    // The file is synced once, when it is complete, and thrown away if it never gets that far.
+    db.Execute("PRAGMA diskdb.journal_mode = MEMORY");
+    db.Execute("PRAGMA diskdb.synchronous = OFF");
+    progress.Advance();
+
+    Transaction transaction(db);
+    const RecordSet tables = Listing(db, "main", "table");
+    CreateOnDisk(db, tables);
+    progress.Advance();
+    CreateOnDisk(db, Listing(db, "main", "index"));
+    progress.Advance();
+    CopyRows(db, tables, "main", "diskdb");
+    transaction.Commit();
+}
+
+} // namespace
+
+bool IsUnencrypted(const QString& path)
+{
+    const QByteArray header("SQLite format 3\0", 16);
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+
+std::unique_ptr<Database> CopyToMemory(const QString& path)
+{
+    auto db = std::make_unique<Database>();
+    const QString key = IsUnencrypted(path) ? QString() : Globals::DocumentKey();
+    const Attachment disk(*db, "diskdb", path, key, Attachment::Access::Read);
+
+    Transaction transaction(*db);
+    const RecordSet tables = Listing(*db, "diskdb", "table");
+    for (const RecordSet& listing : {tables, Listing(*db, "diskdb", "index")}) {
+        for (const Record item : listing)
+            db->ExecuteDefinition(item["sql"].Text());
+    }
+    CopyRows(*db, tables, "diskdb", "main");
+    transaction.Commit();
+    return db;
+}
+
+void CopyToDisk(Database& db, const QString& path)
+{
+    const auto progress = User().ShowProgress("Saving File: " + QFileInfo(path).fileName(), 5, nullptr);
+    progress->Advance();
+
+    ReplacementFile file(path);
+    try {
+        WriteCopy(db, file.Path(), *progress);
+    } catch (const DatabaseError& error) {
+        throw FileError(path, error.EngineMessage());
+    }
+    file.Commit();
+    progress->Advance();
+}
+
+} // namespace quillory::DatabaseGlobals

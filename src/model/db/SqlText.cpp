@@ -1,0 +1,123 @@
+#include "model/db/SqlText.h"
+
+#include "platform/Text.h"
+#include "platform/UserInterface.h"
+
+#include <QRegularExpression>
+
+namespace quillory::DatabaseGlobals {
+namespace {
+
+bool IsAmong(const QString& word, QStringView words)
+{
+    return !word.contains(u',') && ContainsNoCase(words, u',' + word + u',');
+}
+
+bool IsWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() > 127;
+}
+
+// What ends the quotation or comment that the text starts with; empty when it starts with neither.
+QStringView Closer(QStringView text)
+{
+    if (text.startsWith(u"--"))
+        return u"\n";
+    if (text.startsWith(u"/*"))
+        return u"*/";
+    if (text.startsWith(u'['))
+        return u"]";
+    return QStringView(u"'\"`").contains(text.front()) ? text.first(1) : QStringView();
+}
+
+} // namespace
+
+QString EscapeSQLData(QString text)
+{
+    text.replace(u'\'', u"''"_qs);
+    return text;
+}
+
+QString QuotedFieldsString(Record record)
+{
+    QStringList values;
+    for (int field = 0; field < record.FieldCount(); ++field)
+        values << u'\'' + EscapeQuotes(record[field].Text()) + u'\'';
+    return values.join(u',');
+}
+
+QString ConvertToBooleanSQLData(const QString& field)
+{
+    if (EqualsNoCase(field, u"True"))
+        return "1";
+    return EqualsNoCase(field, u"False") ? "0" : field;
+}
+
+bool FormatIsNumber(const QString& format)
+{
+    return format.contains(u'#') || format.contains(u'0');
+}
+
+bool IsReservedWord(const QString& word)
+{
+    return IsAmong(
+        word,
+        u",ABORT,ADD,AFTER,ALL,ALTER,ANALYZE,AND,AS,ASC,ATTACH,AUTOINCREMENT,BEFORE,BEGIN,BETWEEN,BY,CASCADE,"
+        "CASE,CAST,CHECK,COLLATE,COMMIT,CONFLICT,CONSTRAINT,CREATE,CROSS,CURRENT_DATE,CURRENT_TIME,"
+        "CURRENT_TIMESTAMP,DATABASE,DEFAULT,DEFERRABLE,DEFERRED,DELETE,DESC,DETACH,DISTINCT,DROP,EACH,ELSE,"
+        "END,ESCAPE,EXCEPT,EXCLUSIVE,EXISTS,EXPLAIN,FAIL,FOR,FOREIGN,FROM,FULL,GLOB,GROUP,HAVING,IF,IGNORE,"
+        "IMMEDIATE,IN,INDEX,INITIALLY,INNER,INSERT,INSTEAD,INTERSECT,INTO,IS,ISNULL,JOIN,KEY,LEFT,LIKE,LIMIT,"
+        "MATCH,NATURAL,NOT,NOTNULL,NULL,OF,OFFSET,ON,OR,ORDER,OUTER,PLAN,PRAGMA,PRIMARY,QUERY,RAISE,"
+        "REFERENCES,REINDEX,RENAME,REPLACE,RESTRICT,RIGHT,ROLLBACK,ROW,SELECT,SET,TABLE,TEMP,TEMPORARY,THEN,"
+        "TO,TRANSACTION,TRIGGER,UNION,UNIQUE,UPDATE,USING,VACUUM,VALUES,VIEW,VIRTUAL,WHEN,WHERE,");
+}
+
+bool IsPlainIdentifier(const QString& name)
+{
+    // These pass as headings, but a column of such a name is misread in one statement or another.
+    constexpr QStringView kOtherKeywords = u",ACTION,COLUMN,FALSE,INDEXED,NO,NOTHING,OID,RECURSIVE,RELEASE,"
+                                           u"RETURNING,ROWID,_ROWID_,SAVEPOINT,TRUE,"
+                                           "WITH,WITHOUT,";
+    static const QRegularExpression plain(R"(\A[A-Za-z_][A-Za-z0-9_]*\z)");
+    return plain.match(name).hasMatch() && !IsReservedWord(name) && !IsAmong(name, kOtherKeywords);
+}
+
+QList<SqlWord> SqlWords(QStringView sql)
+{
+    QList<SqlWord> words;
+    int depth = 0;
+    for (qsizetype at = 0; at < sql.size();) {
+        const qsizetype start = at++;
+        if (const QStringView closer = Closer(sql.sliced(start)); !closer.isEmpty()) {
+            const qsizetype end = sql.indexOf(closer, start + closer.size());
+            at = end < 0 ? sql.size() : end + closer.size();
+        } else if (IsWordCharacter(sql[start])) {
+            while (at < sql.size() && IsWordCharacter(sql[at]))
+                ++at;
+            words.append({sql.sliced(start, at - start), start, depth, start > 0 && sql[start - 1] == u'.'});
+        } else if (sql[start] == u'(') {
+            ++depth;
+        } else if (sql[start] == u')') {
+            --depth;
+        }
+    }
+    return words;
+}
+
+void DisplayDatabaseError(const DatabaseError& error)
+{
+    MsgBox(error.Message());
+}
+
+bool ExecuteSQL(Database& db, const QString& sql)
+{
+    try {
+        db.Execute(sql);
+        return true;
+    } catch (const DatabaseError& error) {
+        DisplayDatabaseError(error);
+        return false;
+    }
+}
+
+} // namespace quillory::DatabaseGlobals

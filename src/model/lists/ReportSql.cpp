@@ -1,0 +1,144 @@
+#include "model/lists/ReportSql.h"
+
+#include "model/db/SqlText.h"
+#include "model/util/Strings.h"
+#include "platform/Text.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace quillory::ReportSql {
+
+using namespace DatabaseGlobals;
+
+namespace {
+
+constexpr QStringView kOperators = u"+-*/()";
+
+// Where the first of the keywords stands at or after `from`, outside quotes and parentheses; else the end.
+qsizetype FindClausePosition(const QString& sql, std::initializer_list<QStringView> keywords,
+                             qsizetype from = 0)
+{
+    for (const SqlWord& word : SqlWords(sql)) {
+        const auto matches = [&](QStringView keyword) { return EqualsNoCase(word.text, keyword); };
+        if (word.position >= from && word.depth == 0 && !word.qualified &&
+            std::ranges::any_of(keywords, matches))
+            return word.position;
+    }
+    return sql.size();
+}
+
+QString Literal(const QString& text)
+{
+    return u'\'' + EscapeSQLData(text) + u'\'';
+}
+
+QString TotalsExpression(const ListFieldsClass& field, ReportKind kind)
+{
+    if (!FormatIsNumber(field.Format))
+        return Literal(field.Format);
+    // An Overall report's expressions are aggregates already.
+    return kind > ReportKind::Overall ? AddSumToExpression(field.colExpression) : field.colExpression;
+}
+
+enum class Rows { Main, Totals };
+
+QString BuildSQLSelect(const ListClass& report, Rows rows)
+{
+    QStringList columns;
+    for (const ListFieldsClass& field : report.Fields) {
+        const QString expression =
+            rows == Rows::Main ? field.colExpression : TotalsExpression(field, report.Type);
+        columns << expression + " AS " + EscapeAlias(field.aliasName);
+    }
+    const QString opening = rows == Rows::Main ? "SELECT " : "SELECT DISTINCT ";
+    return opening + columns.join(", ") + " FROM " + kFromClause.toString();
+}
+
+} // namespace
+
+Built Build(const ListClass& report)
+{
+    Built built;
+    built.parts << BuildSQLSelect(report, Rows::Main);
+    built.statement = built.parts.last() + u' ' + report.sqlAddOns;
+    if (!report.usingTotals)
+        return built;
+
+    // A comment on the last line would swallow the totals.
+    if (report.sqlAddOns.section(u'\n', -1).contains(u"--"))
+        built.statement += u'\n';
+    built.parts << BuildSQLSelect(report, Rows::Totals);
+    const QString clauses =
+        report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
+    built.statement += " UNION ALL " + built.parts.last() + u' ' + clauses;
+    return built;
+}
+
+Tail ReadTail(const QString& statement)
+{
+    const qsizetype from = FindClausePosition(statement, {u"FROM"});
+    const qsizetype totals = FindClausePosition(statement, {u"UNION"}, from);
+
+    // After the usual FROM clause everything is the user's, a further JOIN too.
+    const QString usual = "FROM " + kFromClause.toString();
+    const qsizetype start =
+        QStringView(statement).sliced(from).startsWith(usual)
+            ? from + usual.size()
+            : FindClausePosition(statement, {u"WHERE", u"GROUP", u"HAVING", u"ORDER", u"LIMIT"}, from);
+
+    Tail tail{statement.mid(start, std::max<qsizetype>(totals - start, 0)), totals < statement.size()};
+    if (tail.hasTotals && tail.clauses.endsWith(u' '))
+        tail.clauses.chop(1);
+    while (tail.clauses.startsWith(u' '))
+        tail.clauses.remove(0, 1);
+    return tail;
+}
+
+QString ForChoice(const QString& statement, RowId id)
+{
+    return ReplaceAll(statement, "#idx#", Globals::Str(id));
+}
+
+QString AddSumToExpression(const QString& expression)
+{
+    QStringList operands = Globals::MultiSplit(expression, kOperators);
+    for (qsizetype at = 0; at < operands.size(); ++at) {
+        if (!ContainsNoCase(operands[at], u"s."))
+            continue;
+        if (at == 0 || !EqualsNoCase(operands[at - 1], u"CAST")) {
+            operands[at] = "sum(" + operands[at] + u')';
+            continue;
+        }
+        operands[at - 1].prepend("sum(");
+        qsizetype end = at;
+        while (end < operands.size() - 1 && !ContainsNoCase(operands[end], u"As Int"))
+            ++end;
+        operands[end] += u')';
+    }
+
+    QString totals = operands.takeFirst();
+    for (const QChar c : expression) {
+        if (kOperators.contains(c))
+            totals += c + operands.takeFirst();
+    }
+    return totals;
+}
+
+QString EscapeAlias(const QString& heading)
+{
+    static const QRegularExpression bare(R"(\A([A-Za-z][A-Za-z0-9]*)?\z)");
+    const QString alias = heading.trimmed();
+    return bare.match(alias).hasMatch() && !IsReservedWord(alias) ? alias : Literal(alias);
+}
+
+QString GetWhereClause(const QString& clauses)
+{
+    const qsizetype start = FindClausePosition(clauses, {u"WHERE"});
+    const qsizetype end =
+        FindClausePosition(clauses, {u"GROUP", u"HAVING", u"ORDER", u"LIMIT", u"UNION"}, start);
+    return clauses.sliced(start, end - start).trimmed();
+}
+
+} // namespace quillory::ReportSql

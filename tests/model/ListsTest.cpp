@@ -1,0 +1,147 @@
+#include "model/lists/ReportSql.h"
+#include "support/Rows.h"
+#include "support/Test.h"
+#include "support/TestHost.h"
+
+namespace quillory {
+namespace {
+
+struct ListsTest : testing::Test {
+    ListsTest()
+    {
+        db.Execute("INSERT INTO Games (Opponent) VALUES ('Owls'), ('Owls'), ('Nowhere')");
+        db.Execute("INSERT INTO Stats (PlayerID, GameID, Plate, Single) VALUES (1, 1, 4, 1), (1, 2, 4, 1), "
+                   "(2, 3, 2, 2)");
+    }
+
+    static ListClass GameLog(const QString& clauses)
+    {
+        return {.ID = 9,
+                .Name = "Log",
+                .Fields = {{.colExpression = "s.Single*1.0/s.Plate",
+                            .aliasName = "Avg.",
+                            .fieldOrder = 3,
+                            .Format = "#.000"},
+                           {.colExpression = "g.Opponent",
+                            .aliasName = "Opponent",
+                            .fieldOrder = 1,
+                            .Format = "TOTALS"},
+                           {.colExpression = "CAST(s.Plate AS INTEGER)",
+                            .aliasName = "PA",
+                            .fieldOrder = 2,
+                            .Format = "#0"}},
+                .Type = ReportKind::Player,
+                .sqlAddOns = clauses,
+                .usingTotals = true};
+    }
+
+    TestHost host;
+    Database& db = host.quilloryDB();
+};
+
+TEST_F(ListsTest, APlayerReportKeepsEqualGamesApartAndSumsThem)
+{
+    ListClass report = GameLog("WHERE s.PlayerID = #idx# -- the chosen one");
+    ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, ReportSql::ForChoice(report.sqlSelect, 1)),
+                ElementsAre("Owls|4|0.25", "Owls|4|0.25", "TOTALS|8|0.25"));
+}
+
+TEST_F(ListsTest, OverallTotalsTakeTheWholeConditionAndNoGrouping)
+{
+    ListClass report{
+        .Fields = {{.colExpression = "s.PlayerID", .aliasName = " Exists ", .Format = "It's all"},
+                   {.colExpression = "sum(s.Plate)", .aliasName = "Coach's", .Format = "#0"}},
+        .sqlAddOns = "where s.Plate > 0\nAND s.GameID IN (SELECT ID FROM Games WHERE ID > 1 ORDER BY ID) "
+                     "GROUP BY s.PlayerID",
+        .usingTotals = true};
+    ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, report.sqlSelect), ElementsAre("1|4", "2|2", "It's all|6"));
+}
+
+TEST_F(ListsTest, ClausesAndTotalsComeBackFromAStoredStatement)
+{
+    for (const char* clauses : {"", "WHERE g.Opponent <> 'Nowhere UNION x'\nGROUP BY g.ID\n",
+                                "WHERE CAST(s.Plate AS INTEGER) IN (SELECT 1 UNION SELECT 4)",
+                                "JOIN Games h ON h.ID = s.GameID WHERE h.ID > 0"}) {
+        for (const bool totals : {false, true}) {
+            ListClass report = GameLog(clauses);
+            report.usingTotals = totals;
+            ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
+            report.DeleteFromDatabase(db);
+            report.AddToDatabase(db);
+
+            const auto loaded = ListClass::CreateFromDatabase(db, report.ID);
+            EXPECT_EQ(loaded.value().sqlAddOns, clauses);
+            EXPECT_EQ(loaded.value().usingTotals, totals);
+            EXPECT_EQ(ListClass::ReBuildSQLSelectStatement(db, report.ID), report.sqlSelect);
+        }
+    }
+    const auto older =
+        ReportSql::ReadTail("SELECT 1 AS 'Limit' FROM Stats s WHERE 1 UNION SELECT 2 FROM Stats s");
+    EXPECT_EQ(older.clauses, "WHERE 1");
+    EXPECT_TRUE(older.hasTotals);
+}
+
+TEST_F(ListsTest, ARefusedReportGivesItsOwnError)
+{
+    ListClass report = GameLog("");
+    report.usingTotals = false;
+    report.Fields[0].colExpression = "s.Nothing1";
+    EXPECT_EQ(report.CreateSQLSelectStatement(db), "Error: 1 - no such column: s.Nothing1");
+    EXPECT_THAT(GameLog("ORDER BY 1").CreateSQLSelectStatement(db),
+                HasText("ORDER BY clause should come after"));
+    EXPECT_THAT(GameLog("; DELETE FROM Stats").CreateSQLSelectStatement(db), HasText("Error: "));
+    EXPECT_THROW(ListClass::ReBuildSQLSelectStatement(db, 99), Error);
+}
+
+TEST_F(ListsTest, StoringIsAllOrNothingAndUpdatingKeepsTheOrder)
+{
+    ListClass report = GameLog("");
+    db.Execute("CREATE TRIGGER refuse BEFORE INSERT ON ListFields WHEN new.aliasName = 'PA' BEGIN SELECT "
+               "raise(ABORT, 'no'); END");
+    EXPECT_THROW(report.AddToDatabase(db), DatabaseError);
+    EXPECT_THAT(
+        Rows(db, "SELECT ID FROM Lists WHERE ID = 9 UNION SELECT ID FROM ListFields WHERE ListID = 9"),
+        IsEmpty());
+
+    db.Execute("DROP TRIGGER refuse");
+    report.AddToDatabase(db);
+    db.Execute("UPDATE Lists SET Type = '2:5' WHERE ID = 9");
+    report = ListClass::CreateFromDatabase(db, 9).value();
+    report.listOrder = 5;
+    report.Fields[0].aliasName = "Versus";
+    report.Fields.append({.ListID = 9, .colExpression = "s.RBI", .fieldOrder = 4});
+    report.UpdateDatabase(db);
+
+    EXPECT_THAT(Rows(db, "SELECT Type, listOrder FROM Lists WHERE ID = 9"), ElementsAre("2|0"));
+    EXPECT_THAT(Rows(db, "SELECT aliasName FROM ListFields WHERE ListID = 9 ORDER BY fieldOrder"),
+                ElementsAre("Versus", "PA", "Avg.", "s.RBI"));
+}
+
+TEST(ReportSql, TotalsAreRewrittenAsText)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"(s.H+s.BB)*1.0/(s.AB)", "(sum(s.H)+sum(s.BB))*1.0/(sum(s.AB))"},
+        {"CAST(s.PTS AS INTEGER)", "sum(CAST(s.PTS AS INTEGER))"},
+        {"s.H + s.BB", "sum(s.H )+sum( s.BB)"},
+        {"p.Jersey", "p.Jersey"},
+    };
+    for (const auto& [expression, totals] : cases)
+        EXPECT_EQ(ReportSql::AddSumToExpression(expression), totals);
+}
+
+TEST(ListText, IsReadAndWritten)
+{
+    const ListClass list =
+        ListClass::FromText("3;Bat;Stats;;TRUE;-1;-1;1\r3;Stats.Position;Pos;2;24;FALSE;1*;;more\r");
+    EXPECT_EQ(list.ExportReportAsText(),
+              "3;Bat;Stats;;True;-1;-1;1;-1;0\n3;Stats.Position;Pos;2;24;False;1*;");
+    EXPECT_EQ(ListClass::FromText(list.ExportReportAsText("\t"), "\t").Fields, list.Fields);
+
+    EXPECT_THROW(ListClass::FromText("3;Bat\n"), Error);
+    EXPECT_THROW(ListClass::FromText("3;Bat;Stats;;TRUE;-1;-1;1\n\n"), Error);
+}
+
+} // namespace
+} // namespace quillory
