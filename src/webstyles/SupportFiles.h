@@ -1,0 +1,33 @@
+// The page template and the style sheet. A document uses the program's until it holds copies of its own.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace quillory {
+
+class Database;
+
+enum class SupportFile { ReportTemplate, MasterStyles };
+
+inline constexpr std::array kSupportFiles = {SupportFile::ReportTemplate, SupportFile::MasterStyles};
+
+namespace SupportFiles {
+
+// Of the file in the resources folder, and of the document's variable.
+QString Name(SupportFile file);
+
+QString DefaultText(SupportFile file);
+QString Text(Database& db, SupportFile file);
+void Store(Database& db, SupportFile file, const QString& text);
+
+// Stores both default texts. Throws Error, and stores nothing, when one of them is missing.
+void RestoreDefaults(Database& db);
+
+// A page with the style sheet in the place of the line that imports it.
+QString WithStyles(const QString& page, const QString& styleSheet);
+
+} // namespace SupportFiles
+
+} // namespace quillory
