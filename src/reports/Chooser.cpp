@@ -1,0 +1,122 @@
+#include "reports/Chooser.h"
+
+#include "model/db/SqlText.h"
+#include "model/db/Variables.h"
+#include "model/util/MessageBoxes.h"
+#include "model/util/Strings.h"
+
+namespace quillory {
+
+using namespace DatabaseGlobals;
+
+namespace {
+
+struct Source {
+    const char* table;
+    const char* from;
+    const char* formatVariable;
+    const char* filterVariable;
+    const char* orderVariable;
+    const char* defaultFormat;
+    const char* defaultOrder;
+};
+
+constexpr Source kPlayers = {.table = "Players",
+                             .from = "Players p",
+                             .formatVariable = "PopupMenu Format Players",
+                             .filterVariable = "PopupMenu Player Where Clause",
+                             .orderVariable = "PopupMenu Order Players",
+                             .defaultFormat = "p.Last || ', ' || p.first",
+                             .defaultOrder = "p.Last, p.First"};
+
+constexpr Source kGames = {.table = "Games",
+                           .from = "Games",
+                           .formatVariable = "PopupMenu Format Games",
+                           .filterVariable = "PopupMenu Games Where Clause",
+                           .orderVariable = "PopupMenu Order Games",
+                           .defaultFormat = "Opponent || ' (' || Result || ', ' || Score || ')'",
+                           .defaultOrder = "GameNo"};
+
+struct Fragments {
+    QString format;
+    QString filter;
+    QString order;
+};
+
+struct Attempt {
+    QList<ChooserEntry> entries = {};
+    std::optional<DatabaseError> error = {};
+};
+
+Attempt TryQuery(Database& db, const Source& source, const Fragments& sql)
+{
+    Attempt attempt;
+    try {
+        for (const Record row : db.QueryReadOnly("SELECT ID, " + sql.format + " FROM " + source.from + u' ' +
+                                                 sql.filter + " ORDER BY " + sql.order))
+            attempt.entries << ChooserEntry{row[0].Id(), row[1].Text()};
+    } catch (const DatabaseError& error) {
+        attempt.error = error;
+    }
+    return attempt;
+}
+
+void ClearFilter(DocumentHost& host, const Source& source, QObject* window)
+{
+    SetVariable(host.quilloryDB(), source.filterVariable, {});
+    host.SetSaved(false);
+    QuilloryGlobals::MsgBoxZk(
+        QString("Incorrect WHERE clause identified under preferences (Report Popup Menu Options, Filter). "
+                "The '%1' filter preference has now been set to 'None'.")
+            .arg(source.table),
+        window);
+}
+
+} // namespace
+
+QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject* window)
+{
+    if (!ReportType{kind}.HasChooser())
+        return {};
+
+    Database& db = host.quilloryDB();
+    const Source& source = kind == ReportKind::Player ? kPlayers : kGames;
+    const QString format = GetVariable(db, source.formatVariable, source.defaultFormat);
+    const QString filter = GetVariable(db, source.filterVariable);
+    const QString order = GetVariable(db, source.orderVariable, source.defaultOrder);
+
+    const Attempt preferred = TryQuery(db, source, {format, filter, order});
+    if (!preferred.error)
+        return preferred.entries;
+
+    const Attempt unfiltered = TryQuery(db, source, {format, {}, order});
+    if (!unfiltered.error) {
+        ClearFilter(host, source, window);
+        return unfiltered.entries;
+    }
+
+    // The format or the order is at fault. The filter may be sound, so it stays and is used if it can be.
+    DisplayDatabaseError(*unfiltered.error);
+    for (const QString& where : {filter, QString()}) {
+        for (const Fragments& sql :
+             {Fragments{source.defaultFormat, where, source.defaultOrder}, Fragments{"ID", where, "ID"}}) {
+            if (const Attempt plainer = TryQuery(db, source, sql); !plainer.error)
+                return plainer.entries;
+        }
+    }
+    return {};
+}
+
+int ChooserRow(const QList<ChooserEntry>& entries, int remembered)
+{
+    if (entries.isEmpty())
+        return -1;
+    return remembered >= 0 && remembered < entries.size() ? remembered : 0;
+}
+
+QString GetReportName(const StoredReport& report, const std::optional<ChooserEntry>& entry)
+{
+    return entry ? report.Name + Globals::Str(entry->id) : report.Name;
+}
+
+} // namespace quillory

@@ -1,0 +1,90 @@
+#include "SmallSeason.h"
+#include "model/db/Variables.h"
+#include "reports/ReportCatalog.h"
+
+namespace quillory {
+namespace {
+
+using namespace DatabaseGlobals;
+
+class Chooser : public SmallSeason {
+protected:
+    QStringList Texts(ReportKind kind)
+    {
+        QStringList texts;
+        for (const ChooserEntry& entry : ChooserEntries(host, kind, nullptr))
+            texts << entry.text;
+        return texts;
+    }
+
+    static QStringList Names(const QList<ReportChoice>& choices)
+    {
+        QStringList names;
+        for (const ReportChoice& choice : choices)
+            names << GetReportName(choice.report, choice.entry);
+        return names;
+    }
+
+    const QString filter = "PopupMenu Player Where Clause";
+};
+
+TEST_F(Chooser, FollowsThePreferences)
+{
+    EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Abel, Ann", "Best, Bo", "Cole, Cy"));
+    EXPECT_THAT(Texts(ReportKind::Game), ElementsAre("Bees (W, 5-3)", "Owls (L, 1-2)"));
+    EXPECT_THAT(Texts(ReportKind::Overall), IsEmpty());
+
+    SetVariable(db, filter, "WHERE p.Active = '1'");
+    SetVariable(db, "PopupMenu Format Players", "p.First");
+    SetVariable(db, "PopupMenu Order Players", "p.Last DESC");
+    EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Cy", "Ann"));
+    EXPECT_TRUE(host.saved);
+}
+
+TEST_F(Chooser, ClearsAFilterThatFailsOrWouldWrite)
+{
+    for (const char* clause : {"WHERE Nope = 1", "; DELETE FROM Players; SELECT 1 FROM Players p"}) {
+        SetVariable(db, filter, clause);
+        user.messages.clear();
+        EXPECT_EQ(Texts(ReportKind::Player).size(), 3);
+        EXPECT_THAT(user.messages, ElementsAre(HasText("The 'Players' filter preference")));
+        EXPECT_EQ(GetVariable(db, filter, "absent"), "");
+        EXPECT_FALSE(host.saved);
+    }
+}
+
+TEST_F(Chooser, KeepsTheFilterWhenTheFormatIsAtFault)
+{
+    SetVariable(db, filter, "WHERE p.Active = '1'");
+    SetVariable(db, "PopupMenu Format Players", "(SELECT value FROM Variables)");
+    EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Abel, Ann", "Cole, Cy"));
+    EXPECT_THAT(user.messages, ElementsAre(HasText("Database Error")));
+    EXPECT_EQ(GetVariable(db, filter), "WHERE p.Active = '1'");
+
+    db.Execute("DROP TABLE Games");
+    db.Execute("CREATE TABLE Games AS SELECT 4 AS ID");
+    EXPECT_THAT(Texts(ReportKind::Game), ElementsAre("4"));
+}
+
+TEST_F(Chooser, FollowersTakeTheLeadersRowOrElseTheirOwn)
+{
+    const RowId all = AddReport("All", ReportKind::Overall);
+    const RowId log = AddReport("Log", ReportKind::Player);
+    const RowId box = AddReport("Box", ReportKind::Game);
+    const RowId last = AddReport("Last", ReportKind::TextArea);
+    for (const RowId report : {all, log, last})
+        GroupWithNext(report);
+    StoredReports::SetType(db, log, {ReportKind::Player, 30});
+    StoredReports::SetType(db, box, {ReportKind::Game, 1});
+
+    ReportCatalog catalog(host, nullptr);
+    const QList<ReportChoice> logs = catalog.EveryChoice(Stored(log));
+    ASSERT_THAT(Names(logs), ElementsAre("Log8", "Log9", "Log7"));
+    EXPECT_THAT(Names(catalog.Followers(logs[0])), ElementsAre("Box5"));
+    EXPECT_THAT(Names(catalog.Followers(logs[2])), ElementsAre("Box4"));
+    EXPECT_THAT(Names(catalog.Followers({Stored(all)})), ElementsAre("Log8", "Box4"));
+    EXPECT_THAT(Names(catalog.Followers({Stored(last)})), IsEmpty());
+}
+
+} // namespace
+} // namespace quillory
