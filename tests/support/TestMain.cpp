@@ -1,4 +1,6 @@
 // The entry of every test program: no display, and a home folder of its own.
+#include "toolkit/Look.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -20,5 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web engine asks for it
     const QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setFont(QFont("DejaVu Sans")); // the widest font likely to be met
+    quillory::ApplyLook();
     return RUN_ALL_TESTS();
 }

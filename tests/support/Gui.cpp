@@ -1,0 +1,186 @@
+#include "support/Gui.h"
+
+#include "toolkit/Holder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace quillory {
+namespace {
+
+QWidget* Focus()
+{
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!focus)
+        throw std::logic_error("No window has the keyboard");
+    return focus;
+}
+
+QPoint CentreOf(Listbox& list, int row, int column)
+{
+    const QModelIndex cell = list.model()->index(row, column);
+    list.doItemsLayout();
+    list.scrollTo(cell);
+    return list.visualRect(cell).center();
+}
+
+// The caption and the room that it needs; an empty caption for other widgets.
+std::pair<QString, QSize> NeededBy(const QWidget& widget)
+{
+    const auto sizeOf = [&](const QString& text) {
+        return widget.fontMetrics().size(Qt::TextShowMnemonic, text);
+    };
+
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        return {label->text(), widget.fontMetrics().boundingRect(widget.rect(), flags, label->text()).size()};
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return {group->title(), sizeOf(group->title()) + QSize(4, 0)};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        const bool hasBox =
+            qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button);
+        const auto* tool = qobject_cast<const QToolButton*>(button);
+        const bool iconBeside =
+            !button->icon().isNull() && (!tool || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon);
+        const int beside = (hasBox ? 20 : 6) + (iconBeside ? button->iconSize().width() + 4 : 0);
+        return {button->text(), sizeOf(button->text()) + QSize(beside, 0)};
+    }
+    return {};
+}
+
+} // namespace
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
+}
+
+void Type(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == u'\t' || c == u'\n')
+            Press(c == u'\t' ? Qt::Key_Tab : Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(Focus(), key, modifiers);
+}
+
+void ClickCell(Listbox& list, int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, CentreOf(list, row, column));
+}
+
+void DoubleClickCell(Listbox& list, int row, int column)
+{
+    ClickCell(list, row, column);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, CentreOf(list, row, column));
+}
+
+void ClickHeading(Listbox& list, int column)
+{
+    const QHeaderView* header = list.horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 5);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void Drag(QWidget& widget, QPoint from, QPoint to)
+{
+    // On the screen, since the widget may move with the mouse.
+    const QPoint start = widget.mapToGlobal(from);
+    const QPoint end = widget.mapToGlobal(to);
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    for (const QPoint point : {(start + end) / 2, end}) {
+        QMouseEvent move(QEvent::MouseMove, widget.mapFromGlobal(point), point, Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(&widget, &move);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, widget.mapFromGlobal(end));
+}
+
+void DragRow(Listbox& list, int row, int before)
+{
+    int column = 0;
+    while (list.isColumnHidden(column) || list.Column(column).isCheckBox)
+        ++column;
+    const QPoint from = CentreOf(list, row, column);
+    Drag(*list.viewport(), from, {from.x(), list.rowViewportPosition(0) + before * list.rowHeight(0) + 1});
+}
+
+QStringList ColumnTexts(const Listbox& list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < list.ListCount(); ++row)
+        texts << list.Cell(row, column);
+    return texts;
+}
+
+WhenModal::WhenModal(std::function<void(QWidget&)> act)
+{
+    const QWidget* already = QApplication::activeModalWidget();
+    QObject::connect(&m_timer, &QTimer::timeout, [this, already, act = std::move(act)] {
+        const QPointer<QWidget> shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                          : QApplication::activeModalWidget();
+        if (!shown || shown == already)
+            return;
+        m_timer.stop();
+        if (shown->isModal())
+            ShowActive(*shown);
+        act(*shown);
+        if (shown && shown->isVisible())
+            shown->close();
+    });
+    m_timer.start(1);
+}
+
+WhenModal::~WhenModal()
+{
+    EXPECT_FALSE(m_timer.isActive()) << "No dialog or menu came up";
+}
+
+std::function<void(QWidget&)> ChooseRow(const QString& text)
+{
+    return [text](QWidget& shown) {
+        auto& menu = dynamic_cast<QMenu&>(shown);
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text && action->isEnabled()) {
+                menu.setActiveAction(action);
+                QTest::keyClick(&menu, Qt::Key_Return);
+                return;
+            }
+        }
+        ADD_FAILURE() << "The menu offers no " << text.toStdString();
+    };
+}
+
+QStringList ClippedCaptions(const QWidget& parent)
+{
+    QStringList clipped;
+    for (const QWidget* widget : parent.findChildren<QWidget*>()) {
+        const auto [caption, needed] = NeededBy(*widget);
+        if (ControlOf(widget) && !caption.isEmpty() &&
+            (needed.width() > widget->width() || needed.height() > widget->height()))
+            clipped << u"%1 needs %2 x %3: %4"_qs.arg(widget->objectName())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(caption);
+    }
+    return clipped;
+}
+
+} // namespace quillory
