@@ -23,13 +23,26 @@ int AlignmentFlags(const ListColumn& column)
 const ListRow& ListModel::Row(int row) const
 {
     static const ListRow none;
-    return row >= 0 && row < rowCount() ? m_rows[row] : none;
+    if (row < 0 || row >= rowCount())
+        return none;
+    if (m_source && m_rows[row].texts.isEmpty())
+        m_rows[row] = m_source(row);
+    return m_rows[row];
+}
+
+// The source knows the rows by their places, so it must go before any of them changes.
+void ListModel::DrainSource()
+{
+    for (int row = 0; m_source && row < rowCount(); ++row)
+        Row(row);
+    m_source = nullptr;
 }
 
 void ListModel::ChangeRow(int row, const std::function<void(ListRow&)>& change)
 {
     if (row < 0 || row >= rowCount())
         return;
+    DrainSource();
     change(m_rows[row]);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
@@ -38,9 +51,20 @@ void ListModel::InsertRows(int before, std::vector<ListRow> rows)
 {
     if (rows.empty())
         return;
+    DrainSource();
     before = std::clamp(before, 0, rowCount());
     beginInsertRows({}, before, before + static_cast<int>(rows.size()) - 1);
     m_rows.insert(m_rows.begin() + before, std::move_iterator(rows.begin()), std::move_iterator(rows.end()));
+    endInsertRows();
+}
+
+void ListModel::InsertSourcedRows(int count, RowSource source)
+{
+    if (count <= 0)
+        return;
+    beginInsertRows({}, 0, count - 1);
+    m_rows.resize(count);
+    m_source = std::move(source);
     endInsertRows();
 }
 
@@ -48,6 +72,9 @@ void ListModel::RemoveRows(int first, int count)
 {
     if (count <= 0 || first < 0 || first + count > rowCount())
         return;
+    if (count == rowCount())
+        m_source = nullptr;
+    DrainSource();
     beginRemoveRows({}, first, first + count - 1);
     m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
     endRemoveRows();
@@ -55,6 +82,7 @@ void ListModel::RemoveRows(int first, int count)
 
 void ListModel::Reorder(const std::vector<int>& oldRows)
 {
+    DrainSource();
     std::vector<ListRow> rows;
     rows.reserve(oldRows.size());
     for (const int row : oldRows)

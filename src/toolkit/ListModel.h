@@ -32,6 +32,9 @@ struct ListRow {
     bool Checked(int column) const { return extras.value(column).checked; }
 };
 
+// Makes a row, with at least one text, when it is first read. It must not throw.
+using RowSource = std::function<ListRow(int row)>;
+
 struct ListColumn {
     QString heading = {};
     QString width = {};
@@ -53,6 +56,7 @@ public:
     const ListRow& Row(int row) const;
     void ChangeRow(int row, const std::function<void(ListRow&)>& change);
     void InsertRows(int before, std::vector<ListRow> rows);
+    void InsertSourcedRows(int count, RowSource source); // into an empty model
     void RemoveRows(int first, int count);
     void Reorder(const std::vector<int>& oldRows); // the old row for each new one
 
@@ -67,7 +71,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::vector<ListRow> m_rows;
+    void DrainSource();
+
+    mutable std::vector<ListRow> m_rows;
+    RowSource m_source; // for the rows that have no text yet
     QList<ListColumn> m_columns;
 };
 

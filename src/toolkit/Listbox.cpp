@@ -153,6 +153,12 @@ void Listbox::SetRows(std::vector<ListRow> rows)
     });
 }
 
+void Listbox::SetRowSource(int count, RowSource source)
+{
+    DeleteAllRows();
+    m_model->InsertSourcedRows(count, std::move(source));
+}
+
 void Listbox::MoveRows(const QList<int>& rows, int before)
 {
     std::vector<int> order(ListCount());

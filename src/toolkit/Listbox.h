@@ -74,7 +74,8 @@ public:
     void InsertRow(int before, ListRow row);
     void RemoveRow(int row);
     void DeleteAllRows() { SetRows({}); }
-    void SetRows(std::vector<ListRow> rows); // the quick way to fill; it leaves no selection
+    void SetRows(std::vector<ListRow> rows);        // the quick way to fill; it leaves no selection
+    void SetRowSource(int count, RowSource source); // the same, but only rows that are read are made
     void MoveRows(const QList<int>& rows, int before);
 
     // Cells
@@ -104,7 +105,7 @@ public:
     int SortedColumn() const { return m_sortedColumn; } // -1 for none
     SortDirection SortedDirection() const { return m_sortDirection; }
     void SetSortedColumn(int column, SortDirection direction = SortDirection::Ascending); // only marks it
-    void Sort();
+    virtual void Sort();
 
     void keyboardSearch(const QString&) override {}
 

@@ -156,6 +156,20 @@ TEST_F(ListboxTest, IsFilledFromQueries)
     EXPECT_EQ(popup.RowTag(0), QVariant("4"));
 }
 
+TEST_F(ListboxTest, MakesSourcedRowsWhenTheyAreReadOrMoved)
+{
+    int made = 0;
+    list.SetRowSource(1000, [&](int row) {
+        ++made;
+        return ListRow{{QString::number(row)}};
+    });
+    EXPECT_EQ(list.Cell(700, 0), "700");
+    EXPECT_LT(made, 100);
+
+    list.RemoveRow(0);
+    EXPECT_EQ(list.Cell(800, 0), "801");
+}
+
 TEST_F(ListboxTest, IsKeptInAStoreWithoutStaleCells)
 {
     FileClass store;
