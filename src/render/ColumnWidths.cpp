@@ -12,63 +12,40 @@ namespace {
 constexpr double kHtmlTablePixels = 900;
 constexpr double kPercentPerShare = 5;
 
-struct Width {
-    enum class Unit { Share, Percent, Pixels };
-
-    Unit unit = Unit::Pixels;
-    double amount = 0;
-};
-
-using enum Width::Unit;
-
-Width Parse(const QString& text)
-{
-    const QString number = QString(text).remove(u'*').trimmed();
-    if (number.isEmpty())
-        return {Share, 1};
-    return {text.contains(u'*')   ? Share
-            : text.contains(u'%') ? Percent
-                                  : Pixels,
-            std::max(LeadingNumber(number), 0.0)};
-}
+using enum ColumnWidth::Unit;
 
 int Rounded(double value)
 {
     return ToInt(std::round(value));
 }
 
-QString HiddenWidth(const QString& stored, Width::Unit shownUnit)
+QString HiddenWidth(const QString& stored, ColumnWidth::Unit shownUnit)
 {
-    const Width width = Parse(stored);
+    const ColumnWidth width = ColumnWidth::FromText(stored);
     if (width.unit == Share && shownUnit == Percent)
-        return NumberText(width.amount * kPercentPerShare) + u'%';
+        return ColumnWidth{width.amount * kPercentPerShare, Percent}.Text();
     if (width.unit == Percent && shownUnit == Share)
-        return NumberText(width.amount / kPercentPerShare) + u'*';
+        return ColumnWidth{width.amount / kPercentPerShare, Share}.Text();
     return stored;
-}
-
-// Shares, if any column has one: only then is there room that can be shared.
-Width::Unit CommonUnit(const QStringList& widths)
-{
-    Width::Unit unit = Pixels;
-    for (const QString& text : widths) {
-        if (const Width width = Parse(text); width.amount > 0)
-            unit = std::min(unit, width.unit);
-    }
-    return unit;
 }
 
 } // namespace
 
-bool HasWidth(const QString& width)
+ColumnWidth::Unit CommonUnit(const QStringList& widths)
 {
-    return Parse(width).amount > 0;
+    ColumnWidth::Unit unit = Pixels;
+    for (const QString& text : widths) {
+        const ColumnWidth width = ColumnWidth::FromText(text);
+        if (!width.IsHidden() && unit != Share && width.unit != Pixels)
+            unit = width.unit;
+    }
+    return unit;
 }
 
 void UpdateColWidths(Database& db, RowId listID, const QStringList& widths)
 {
     const QList<ListFieldsClass> fields = LoadListFields(db, listID);
-    const Width::Unit shownUnit = CommonUnit(widths);
+    const ColumnWidth::Unit shownUnit = CommonUnit(widths);
 
     Transaction transaction(db);
     for (qsizetype at = 0; at < std::min(fields.size(), widths.size()); ++at) {
@@ -81,17 +58,17 @@ void UpdateColWidths(Database& db, RowId listID, const QStringList& widths)
 
 QList<int> HtmlColumnWidths(const QStringList& widths)
 {
-    const auto weight = [](Width width) {
+    const auto weight = [](ColumnWidth width) {
         return width.amount < 1 ? width.amount : std::trunc(width.amount);
     };
-    const auto fixedPercent = [](Width width) {
+    const auto fixedPercent = [](ColumnWidth width) {
         return width.unit == Percent ? width.amount : width.amount * 100 / kHtmlTablePixels;
     };
 
     double taken = 0;
     double weights = 0;
     for (const QString& text : widths) {
-        if (const Width width = Parse(text); width.unit == Share)
+        if (const ColumnWidth width = ColumnWidth::FromText(text); width.unit == Share)
             weights += weight(width);
         else
             taken += std::trunc(fixedPercent(width));
@@ -99,8 +76,8 @@ QList<int> HtmlColumnWidths(const QStringList& widths)
 
     QList<int> percentages;
     for (const QString& text : widths) {
-        const Width width = Parse(text);
-        if (width.amount == 0)
+        const ColumnWidth width = ColumnWidth::FromText(text);
+        if (width.IsHidden())
             percentages << 0;
         else if (width.unit == Share)
             percentages << std::max(Rounded(weight(width) * (100 - taken) / weights), 1);
@@ -112,14 +89,14 @@ QList<int> HtmlColumnWidths(const QStringList& widths)
 
 QList<int> PrintedColumnWidths(const QStringList& widths, int tableWidth)
 {
-    const auto fixedPoints = [&](Width width) {
+    const auto fixedPoints = [&](ColumnWidth width) {
         return width.unit == Percent ? Rounded(width.amount * tableWidth / 100) : ToInt(width.amount);
     };
 
     double left = tableWidth;
     double weights = 0;
     for (const QString& text : widths) {
-        if (const Width width = Parse(text); width.unit == Share)
+        if (const ColumnWidth width = ColumnWidth::FromText(text); width.unit == Share)
             weights += width.amount;
         else
             left -= fixedPoints(width);
@@ -127,7 +104,7 @@ QList<int> PrintedColumnWidths(const QStringList& widths, int tableWidth)
 
     QList<int> points;
     for (const QString& text : widths) {
-        const Width width = Parse(text);
+        const ColumnWidth width = ColumnWidth::FromText(text);
         if (width.unit == Share)
             points << (weights > 0 ? Rounded(width.amount * left / weights) : 0);
         else

@@ -1,16 +1,16 @@
-// A report's column widths, on their way to the document, a web page or paper. A width is a share of what the
-// others leave ("2*"; "*" and "" are "1*"), a percentage ("33.3%") or a number of pixels ("150").
+// A report's column widths, on their way to the document, a web page or paper.
 #pragma once
 
 #include "platform/Database.h"
+#include "toolkit/ColumnWidths.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace quillory {
 
-// False for "0", "0%" and "0*".
-bool HasWidth(const QString& width);
+// The form that the widths are in: shares if any is one, else percentages if any is one.
+ColumnWidth::Unit CommonUnit(const QStringList& widths);
 
 // Stores one width per field, in the fields' order. A hidden field keeps the room it would take when shown:
 // its width only changes between share and percentage, to follow the form of the shown ones.

@@ -3,7 +3,7 @@
 #include "model/db/SqlText.h"
 #include "model/lists/ReportSql.h"
 #include "platform/Numbers.h"
-#include "render/ColumnWidths.h"
+#include "toolkit/ColumnWidths.h"
 
 #include <algorithm>
 #include <numeric>
@@ -171,7 +171,7 @@ QList<int> ReportTable::VisibleColumns() const
 {
     QList<int> visible;
     for (int column = 0; column < ColumnCount(); ++column) {
-        if (HasWidth(m_columns[column].width))
+        if (!ColumnWidth::FromText(m_columns[column].width).IsHidden())
             visible << column;
     }
     return visible;

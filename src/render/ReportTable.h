@@ -22,7 +22,7 @@ struct ReportColumn {
     QString heading = {};
     Align alignment = Align::Default;
     QString numberPattern = {}; // empty for a column of texts
-    QString width = {};         // see ColumnWidths.h; "0" while the field is hidden
+    QString width = {};         // see ColumnWidth; "0" while the field is hidden
     bool shown = true;
     bool isBoolean = false;
 };

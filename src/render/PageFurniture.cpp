@@ -1,0 +1,105 @@
+#include "render/PageFurniture.h"
+
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "render/StyledTextPrinter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillory {
+namespace {
+
+constexpr double kTitleLineSpacing = 1.1;
+
+QStringList Lines(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : ReplaceLineEndings(text, "\n").replace(u'\t', u' ').split(u'\n');
+}
+
+} // namespace
+
+int PointsOf(double inches)
+{
+    return ToInt(std::round(inches * 72));
+}
+
+FurniturePrinter::FurniturePrinter(PrintJob& job, const PageFurniture& furniture, double left, double width,
+                                   const TextStyle& style, const TextStyle& titleStyle)
+    : m_job(job), m_furniture(furniture), m_left(left), m_width(width), m_style(style)
+{
+    const auto addLine = [](QList<Line>& lines, const QString& text, const TextStyle& lineStyle,
+                            double spacing) {
+        const double above = lines.isEmpty() ? 0 : lines.last().baseline;
+        lines.append({text, lineStyle, above + spacing * PrintFont(lineStyle).TextHeight()});
+    };
+
+    if (furniture.header) {
+        for (const QString& text : Lines(furniture.header->Text().trimmed()))
+            addLine(m_headerLines, text, furniture.header->FirstStyle(), 1);
+    }
+    for (const QString& text : Lines(furniture.title))
+        addLine(m_titleLines, text, titleStyle, kTitleLineSpacing);
+    if (!m_titleLines.isEmpty() && furniture.showDate)
+        addLine(m_titleLines, "(as of " + AbbreviatedDate(QDate::currentDate()) + u')', style,
+                kTitleLineSpacing);
+    m_lastBaseline = m_titleLines.isEmpty() ? PrintFont(style).TextHeight() : m_titleLines.last().baseline;
+}
+
+double FurniturePrinter::SheetTop() const
+{
+    if (m_headerLines.isEmpty())
+        return m_furniture.header ? m_furniture.headerMargin : 0;
+
+    // A header that outgrows its margin pushes the rest down instead of being printed over.
+    const Line& last = m_headerLines.last();
+    const PrintFont font(last.style);
+    return std::max<double>(m_furniture.headerMargin, last.baseline + font.TextHeight() - font.TextAscent());
+}
+
+double FurniturePrinter::SheetBottom() const
+{
+    return m_job.Height() - m_furniture.footerMargin;
+}
+
+double FurniturePrinter::TitleBlockHeight() const
+{
+    const bool hasBlock = !m_titleLines.isEmpty() || m_furniture.showPageNumbers;
+    return hasBlock ? m_lastBaseline + PrintFont(m_style).TextHeight() : 0;
+}
+
+void FurniturePrinter::PrintHeader() const
+{
+    for (const Line& line : m_headerLines)
+        PrintCentered(line, 0);
+}
+
+void FurniturePrinter::PrintFooter(double left) const
+{
+    if (!m_furniture.footer)
+        return;
+    StyledText footer = *m_furniture.footer;
+    const int size = footer.FirstStyle().size;
+    for (StyleRun& run : footer.runs)
+        run.style.size = size;
+    StyledTextPrinter(footer, m_width).DrawBlock(m_job, {left, SheetBottom()}, m_furniture.footerMargin);
+}
+
+void FurniturePrinter::PrintTitleBlock(double top, const QString& pageNumber, double pageNumberInset) const
+{
+    for (const Line& line : m_titleLines)
+        PrintCentered(line, top);
+    if (m_furniture.showPageNumbers) {
+        const double x = m_left + m_width - pageNumberInset - PrintFont(m_style).StringWidth(pageNumber);
+        m_job.Draw(PrintSheet::Text{pageNumber, {x, top + m_lastBaseline}, m_style});
+    }
+}
+
+void FurniturePrinter::PrintCentered(const Line& line, double top) const
+{
+    const double x = m_left + (m_width - PrintFont(line.style).StringWidth(line.text)) / 2;
+    m_job.Draw(PrintSheet::Text{line.text, {x, top + line.baseline}, line.style});
+}
+
+} // namespace quillory
