@@ -74,20 +74,21 @@ void ReplacementFile::Write(QByteArrayView bytes)
         throw FileError(m_target, m_file.errorString());
 }
 
-void ReplacementFile::Commit()
+void ReplacementFile::Commit(Sync sync)
 {
     if (!m_file.flush())
         throw FileError(m_target, m_file.errorString());
     if (QFile::exists(m_target))
         m_file.setPermissions(QFile::permissions(m_target)); // a memory stick may know no modes
-    if (::fsync(m_file.handle()) != 0)
+    if (sync == Sync::Now && ::fsync(m_file.handle()) != 0)
         throw FileError(m_target, qt_error_string());
     m_file.close();
 
     if (std::rename(QFile::encodeName(Path()).constData(), QFile::encodeName(m_target).constData()) != 0)
         throw FileError(m_target, qt_error_string());
     m_committed = true;
-    SyncFolder(QFileInfo(m_target).path());
+    if (sync == Sync::Now)
+        SyncFolder(QFileInfo(m_target).path());
 }
 
 QByteArray ReadFile(const QString& path)
@@ -101,11 +102,11 @@ QByteArray ReadFile(const QString& path)
     return bytes;
 }
 
-void ReplaceFile(const QString& path, QByteArrayView bytes)
+void ReplaceFile(const QString& path, QByteArrayView bytes, Sync sync)
 {
     ReplacementFile file(path);
     file.Write(bytes);
-    file.Commit();
+    file.Commit(sync);
 }
 
 bool IsPlainName(QStringView name)

@@ -20,6 +20,9 @@ private:
     QString m_reason;
 };
 
+// Whether a new file is on the disk before the work goes on, or gets there in the system's own time.
+enum class Sync { Now, Later };
+
 // A new file that takes the place of `target` on Commit(), whole or not at all. It lies beside the target
 // until then, and is removed if never committed. A symbolic link is followed and the target's mode is kept.
 // Unlike QSaveFile it has a path, so that the database engine can write it. Failures throw FileError.
@@ -32,7 +35,7 @@ public:
 
     QString Path() const { return m_file.fileName(); }
     void Write(QByteArrayView bytes);
-    void Commit();
+    void Commit(Sync sync = Sync::Now);
 
 private:
     QString m_target;
@@ -42,7 +45,7 @@ private:
 
 // Both throw FileError.
 QByteArray ReadFile(const QString& path);
-void ReplaceFile(const QString& path, QByteArrayView bytes);
+void ReplaceFile(const QString& path, QByteArrayView bytes, Sync sync = Sync::Now);
 
 // Whether a name from outside is one path component: not empty, "." or "..", and without "/" or NUL.
 bool IsPlainName(QStringView name);

@@ -53,6 +53,7 @@ class Progress {
 public:
     virtual ~Progress() = default;
     virtual void Advance() {}
+    virtual void SetCaption(const QString& /*caption*/) {}
 };
 
 // A `parent` is any widget of the window that the dialog belongs to; without one it is application-modal.
