@@ -19,7 +19,6 @@ int main(int argc, char** argv)
         qunsetenv(name);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web engine asks for it
     const QApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication::setFont(QFont("DejaVu Sans")); // the widest font likely to be met
