@@ -9,7 +9,8 @@ namespace quillory {
 std::unique_ptr<HtmlView> CreateHtmlView(QWidget* parent)
 {
     QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/quillory/webview.so");
-    const auto create = reinterpret_cast<decltype(&QuilloryNewHtmlView)>(module.resolve("QuilloryNewHtmlView"));
+    const auto create =
+        reinterpret_cast<decltype(&QuilloryNewHtmlView)>(module.resolve("QuilloryNewHtmlView"));
     if (!create) {
         qWarning().noquote() << module.errorString();
         return nullptr;

@@ -21,8 +21,8 @@ protected:
     QString Run(const QString& page, const QString& function)
     {
         const QString path = folder.filePath("page.html");
-        const QString script = "<script>onload = async () => { try { document.title = '=' + await (" + function +
-                               ")() } catch (error) { document.title = '=' + error } }</script>";
+        const QString script = "<script>onload = async () => { try { document.title = '=' + await (" +
+                               function + ")() } catch (error) { document.title = '=' + error } }</script>";
         ReplaceFile(path, (page + script).toUtf8());
 
         const auto view = CreateHtmlView(nullptr);
@@ -42,11 +42,12 @@ protected:
         const QList<ListFieldsClass> fields = {{.Show = true, .colWidth = "1*"},
                                                {.Alignment = Align::Right, .Show = true, .colWidth = "1*"}};
         const RecordSet records({{"Name"}, {"Figure"}},
-                                {"c", "12.5%", "B", "--", "a", ".250", "e", "1,200", "d", "9", "f", "-3", "TOTALS",
-                                 "a figure that is far too wide for the screen of a phone"});
+                                {"c", "12.5%", "B", "--", "a", ".250", "e", "1,200", "d", "9", "f", "-3",
+                                 "TOTALS", "a figure that is far too wide for the screen of a phone"});
         QString page = SupportFiles::WithStyles(Resources::ReportTemplate(), Resources::MasterStyles());
         page = ReplaceFirst(page, "#report#", CreateHTML(ReportTable(fields, records)).repeated(tables));
-        return ReplaceFirst(page, "#SortTableScript#", "<script>" + Resources::ReportSortScript() + "</script>");
+        return ReplaceFirst(page, "#SortTableScript#",
+                            "<script>" + Resources::ReportSortScript() + "</script>");
     }
 
     QTemporaryDir folder;
@@ -65,8 +66,9 @@ TEST_F(HtmlViewTest, AClickOnAHeadingSortsThatTableAndStripesItAgain)
         };
         return [click(1), click(1), click(0), each(second, (row) => row.className[0]), texts(first, 0)].join("|");
     })");
-    EXPECT_THAT(result.split(u'|'), ElementsAre("-3 .250 9 12.5% 1,200 -- \"▲\"", "1,200 12.5% 9 .250 -3 -- \"▼\"",
-                                                "a B c d e f \"▲\"", "t a t a t a", "c B a e d f"));
+    EXPECT_THAT(result.split(u'|'),
+                ElementsAre("-3 .250 9 12.5% 1,200 -- \"▲\"", "1,200 12.5% 9 .250 -3 -- \"▼\"",
+                            "a B c d e f \"▲\"", "t a t a t a", "c B a e d f"));
 }
 
 TEST_F(HtmlViewTest, OnAPhoneAWideTableScrollsByItselfWithItsTotalsAligned)

@@ -1,0 +1,126 @@
+#include "reports/web/WebPages.h"
+
+#include "model/Resources.h"
+#include "model/db/Variables.h"
+#include "platform/Dates.h"
+#include "platform/Text.h"
+#include "render/ReportHtml.h"
+#include "webstyles/SupportFiles.h"
+
+#include <utility>
+
+namespace quillory {
+
+using DatabaseGlobals::GetVariableBool;
+
+namespace {
+
+void Fill(QString& text, const QString& placeholder, const QString& value)
+{
+    text = ReplaceFirst(std::move(text), placeholder, value);
+}
+
+} // namespace
+
+WebPages::WebPages(Database& db, ReportCatalog& catalog)
+    : m_db(db),
+      m_catalog(catalog),
+      m_names(catalog),
+      m_template(SupportFiles::Text(db, SupportFile::ReportTemplate)),
+      m_styleSheet(SupportFiles::Text(db, SupportFile::MasterStyles)),
+      m_showDate(GetVariableBool(db, "Display Report Date", true)),
+      m_showTime(GetVariableBool(db, "Display Report Time", true)),
+      m_showTitle(GetVariableBool(db, "Display Report Title", true))
+{
+    if (GetVariableBool(db, "Use Sortable Tables", true))
+        m_sortScript = "<script>" + Resources::ReportSortScript() + "</script>";
+}
+
+// Templates rely on the order: each placeholder is filled once, where it first stands in the text so far.
+QString WebPages::CreateWebReport(const ReportChoice& page)
+{
+    QString body = Body(page);
+    body += CreateNextWebReport(page);
+
+    QString text = AddPreferenceAndStyleStrings(ReplaceFirst(m_template, "#report#", body), page.report.Name);
+    Fill(text, "#report_links#", WebReportMenu(page));
+    Fill(text, "#subreport_links#", WebSubreportMenu(page));
+    return text;
+}
+
+QString WebPages::Body(const ReportChoice& choice)
+{
+    const StoredReport& report = choice.report;
+    if (report.Type.IsText())
+        return report.sqlSelect; // mark-up of the user's own
+    if (report.Type.HasChooser() && !choice.entry)
+        return CreateHTML(ReportTable::WithoutRows(m_db, report.ID));
+    return CreateHTML(ReportTable::Run(m_db, report.ID, choice.idx()));
+}
+
+QString WebPages::CreateNextWebReport(const ReportChoice& leader)
+{
+    QString text;
+    for (const ReportChoice& follower : m_catalog.Followers(leader)) {
+        if (const QString body = Body(follower); !body.isEmpty())
+            text += "<p align='center'><b>" + EscapeHtml(follower.report.Name) + "</b></p>" + body;
+    }
+    return text;
+}
+
+QString WebPages::AddPreferenceAndStyleStrings(QString text, const QString& title) const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Fill(text, "#date#", m_showDate ? AbbreviatedDate(now.date()) : QString());
+    Fill(text, "#time#", m_showTime ? ShortTime(now.time()) : QString());
+    Fill(text, "#web_title#", {});
+    Fill(text, "#report_title#", m_showTitle ? EscapeHtml(title) : QString());
+    Fill(text, "#SortTableScript#", m_sortScript);
+    return SupportFiles::WithStyles(text, m_styleSheet);
+}
+
+QString WebPages::WebReportMenu(const ReportChoice& page)
+{
+    WebMenu menu;
+    qsizetype selected = -1;
+    qsizetype count = 0;
+    for (const StoredReport& report : m_catalog.Reports()) {
+        if (!report.Show)
+            continue;
+        const bool isOwn = report.ID == page.report.ID;
+        const ReportChoice target = isOwn ? page : m_catalog.Remembered(report);
+        if (report.Type.HasChooser() && !target.entry)
+            continue; // it has no page to lead to
+        if (isOwn)
+            selected = count;
+        menu.Add(WebReportLinkName(target), report.Name);
+        ++count;
+    }
+    return menu.Html(selected);
+}
+
+// A Link report without a usable address leads to its own page, which shows its text.
+QString WebPages::WebReportLinkName(const ReportChoice& choice) const
+{
+    if (choice.report.Type.kind == ReportKind::Link) {
+        QString address = choice.report.LinkTarget();
+        if (!address.trimmed().isEmpty() && IsSafeLinkTarget(address))
+            return address;
+    }
+    return FileName(choice);
+}
+
+QString WebPages::WebSubreportMenu(const ReportChoice& page)
+{
+    if (!page.report.Type.HasChooser())
+        return {};
+
+    const auto [menu, isNew] = m_subreportMenus.try_emplace(page.report.ID);
+    if (isNew) {
+        for (const ReportChoice& choice : m_catalog.EveryChoice(page.report))
+            menu->second.Add(FileName(choice), choice.entry->text);
+    }
+    return menu->second.Html(page.chooserRow);
+}
+
+} // namespace quillory

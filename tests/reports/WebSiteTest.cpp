@@ -1,0 +1,164 @@
+#include "reports/web/WebSite.h"
+
+#include "model/db/Variables.h"
+#include "platform/Files.h"
+#include "reports/SmallSeason.h"
+#include "webstyles/SupportFiles.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace quillory {
+namespace {
+
+using namespace DatabaseGlobals;
+using enum ReportKind;
+using testing::Not;
+
+class WebSite : public SmallSeason {
+protected:
+    bool Build() { return CreateAllWebReports(host, site.path(), nullptr); }
+    QStringList Files() { return QDir(site.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    QString Page(const QString& name) { return QString::fromUtf8(ReadFile(site.filePath(name))); }
+    void UseTemplate(const QString& text) { SupportFiles::Store(db, SupportFile::ReportTemplate, text); }
+
+    // The links of both menus, the selected ones marked with "*".
+    QStringList Links(const QString& name)
+    {
+        static const QRegularExpression option(R"re(<option value="([^"]*)"( selected)?>)re");
+        QStringList links;
+        for (const QRegularExpressionMatch& match : option.globalMatch(Page(name)))
+            links << match.captured(1) + (match.capturedLength(2) > 0 ? "*" : "");
+        return links;
+    }
+
+    QTemporaryDir site;
+};
+
+TEST_F(WebSite, HasAPageForEachCheckedReportAndEntryAndMenusThatMarkIt)
+{
+    AddReport("Batting (2008)", Overall);
+    StoredReports::SetType(db, AddReport("Log", Player), {Player, 2});
+    StoredReports::SetShown(db, {AddReport("Private", Overall)}, false);
+    AddReport("League", Link, "https://example.org/?a&b\rnotes");
+    ReplaceFile(site.filePath("old.html"), "stays");
+
+    EXPECT_TRUE(Build());
+    EXPECT_THAT(Files(), ElementsAre("Batting_2008.html", "League.html", "Log7.html", "Log8.html",
+                                     "Log9.html", "old.html"));
+    EXPECT_THAT(Links("Batting_2008.html"),
+                ElementsAre("Batting_2008.html*", "Log7.html", "https://example.org/?a&amp;b"));
+    EXPECT_THAT(Links("Log9.html"),
+                ElementsAre("Batting_2008.html", "Log9.html*", "https://example.org/?a&amp;b", "Log8.html",
+                            "Log9.html*", "Log7.html"));
+    EXPECT_THAT(Page("Log9.html"), HasText("<td>Best</td><td>4</td>"));
+    EXPECT_FALSE(Page("Log9.html").contains(QRegularExpression(R"(#\w+#|@import)")));
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_TRUE(host.saved);
+}
+
+TEST_F(WebSite, NoPageOverwritesAnotherAndEveryLinkResolves)
+{
+    for (const char* name : {"Totals", "totals!", "Totals-2", "Box4"})
+        AddReport(name, TextArea, QString("[%1]").arg(name));
+    const RowId nameless = AddReport("Итоги", Overall);
+    AddReport("Box", Game);
+    AddReport("Trap", Link, " java\tscript:alert(1)");
+    AddReport("Nobody", Player);
+    SetVariable(db, "PopupMenu Player Where Clause", "WHERE 0");
+
+    EXPECT_TRUE(Build());
+    EXPECT_THAT(Links("Box4-2.html"), ElementsAre("Totals.html", "totals-3.html", "Totals-2.html",
+                                                  "Box4.html", QString("Report%1.html").arg(nameless),
+                                                  "Box4-2.html*", "Trap.html", "Box5.html", "Box4-2.html*"));
+    EXPECT_THAT(Page("totals-3.html"), HasText("[totals!]"));
+    for (const QString& file : Files()) {
+        for (QString link : Links(file))
+            EXPECT_TRUE(Files().contains(link.remove(u'*'))) << file << ": " << link;
+    }
+}
+
+TEST_F(WebSite, NamesAppearAsTextAndATextAreaAsMarkUp)
+{
+    db.Execute("UPDATE Players SET Last = '<script>x</script>' WHERE ID = 7");
+    GroupWithNext(AddReport("<i>Log", Player));
+    AddReport("<i>News", TextArea, "<em>We won</em>");
+
+    EXPECT_TRUE(Build());
+    const QString page = Page("iLog7.html");
+    EXPECT_THAT(page, Not(HasText("<script>x")));
+    EXPECT_THAT(page, Not(HasText("<i>")));
+    EXPECT_THAT(page, HasText("selected>&lt;script&gt;x&lt;/script&gt;, Cy</option>"));
+    EXPECT_THAT(page, HasText("<p align='center'><b>&lt;i&gt;News</b></p><em>We won</em>"));
+}
+
+TEST_F(WebSite, FollowersTakeTheLeadersEntryOrElseTheirOwn)
+{
+    UseTemplate("#report#");
+    GroupWithNext(AddReport("Intro", TextArea, "Hello"));
+    GroupWithNext(AddReport("Blank", TextArea));
+    const RowId log = AddReport("Log", Player);
+    StoredReports::SetType(db, log, {Player, 1});
+    GroupWithNext(log);
+    StoredReports::SetShown(db, {AddReport("More", Player)}, false);
+
+    EXPECT_TRUE(Build());
+    const QStringList intro = Page("Intro.html").split("<p align='center'>");
+    EXPECT_THAT(intro, ElementsAre("Hello", HasText("Best"), HasText("Abel")));
+    EXPECT_THAT(Page("Log7.html").split("<b>More</b>"), ElementsAre(HasText("Cole"), HasText("Cole")));
+}
+
+TEST_F(WebSite, PlaceholdersAreFilledOnceInOrderAndAsThePreferencesSay)
+{
+    UseTemplate(R"(#report#|#date#|#time#|#web_title#|#report_title#|#report_title#|#SortTableScript#|)"
+                R"(@import url("MasterStyles.css");|#subreport_links#)");
+    SupportFiles::Store(db, SupportFile::MasterStyles, "a>b{}");
+    AddReport("News", TextArea, "on #date#");
+
+    EXPECT_TRUE(Build());
+    EXPECT_THAT(Page("News.html"), HasText("M||News|#report_title#|<script>// Sorts"));
+    EXPECT_THAT(Page("News.html"), HasText(QString::number(QDate::currentDate().year()) + "|#date#|"));
+
+    for (const char* name :
+         {"Display Report Date", "Display Report Time", "Display Report Title", "Use Sortable Tables"})
+        SetVariableBool(db, name, false);
+    EXPECT_TRUE(Build());
+    EXPECT_EQ(Page("News.html"), "on |#date#||||#report_title#||a>b{}|");
+}
+
+TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
+{
+    GroupWithNext(AddReport("Leader", Game));
+    StoredReports::SetText(db, AddReport("Broken", Overall), "DELETE FROM Players");
+    AddReport("Blocked", Overall);
+    AddReport("Sound", Overall);
+    QDir(site.path()).mkdir("Blocked.html");
+    ReplaceFile(site.filePath("Broken.html"), "last week's");
+
+    EXPECT_FALSE(Build());
+    EXPECT_THAT(Files(), ElementsAre("Broken.html", "Sound.html"));
+    EXPECT_EQ(Page("Broken.html"), "last week's");
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_THAT(user.questions[0].explanation.split("\n\n"),
+                ElementsAre(HasText("Leader (Leader5.html, Leader4.html): Report appears"),
+                            HasText("Broken.html"), HasText("Blocked.html")));
+}
+
+TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)
+{
+    AddReport("Totals", Overall);
+    BuildWebsite(host, nullptr); // cancelled
+    EXPECT_THAT(user.progressCaptions, IsEmpty());
+
+    user.files << FileChoice{site.path()};
+    BuildWebsite(host, nullptr);
+    EXPECT_THAT(Files(), ElementsAre("Totals.html"));
+
+    EXPECT_TRUE(CreateAllWebReports(host, host.folder.path(), nullptr));
+    BuildWebsite(host, nullptr);
+    EXPECT_EQ(user.fileRequests.last().folder, site.path());
+    EXPECT_THAT(user.openedUrls, ElementsAre(QUrl::fromLocalFile(site.path())));
+}
+
+} // namespace
+} // namespace quillory
