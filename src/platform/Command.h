@@ -30,24 +30,29 @@ private:
 
 namespace detail {
 
+template <typename Receiver, typename Handler, typename... Args>
+void Call(Receiver* receiver, const Handler& handler, Args&... args)
+{
+    if constexpr (std::is_member_function_pointer_v<Handler>) {
+        if constexpr (std::is_invocable_v<Handler, Receiver*, Args&...>)
+            (receiver->*handler)(args...);
+        else
+            (receiver->*handler)();
+    } else if constexpr (std::is_invocable_v<Handler, Args&...>) {
+        handler(args...);
+    } else {
+        handler();
+    }
+}
+
 template <bool (*Boundary)(const std::function<void()>&) noexcept, typename Sender, typename Owner,
           typename... Args, typename Receiver, typename Handler>
 QMetaObject::Connection Connect(const Sender* sender, void (Owner::*signal)(Args...), Receiver* receiver,
                                 Handler handler)
 {
-    const auto call = [=](auto&... args) {
-        if constexpr (std::is_invocable_v<Handler, Receiver*, decltype(args)...> &&
-                      std::is_member_function_pointer_v<Handler>)
-            (receiver->*handler)(args...);
-        else if constexpr (std::is_member_function_pointer_v<Handler>)
-            (receiver->*handler)();
-        else if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
-            handler(args...);
-        else
-            handler();
-    };
-    return QObject::connect(sender, signal, receiver,
-                            [call](Args... args) { Boundary([&] { call(args...); }); });
+    return QObject::connect(sender, signal, receiver, [receiver, handler = std::move(handler)](Args... args) {
+        Boundary([&] { Call(receiver, handler, args...); });
+    });
 }
 
 } // namespace detail

@@ -47,9 +47,8 @@ template <typename Field>
 std::optional<MenuBinding> EditBinding(Field* field, const QString& item)
 {
     // These act on what is being typed, so it must not be committed first.
-    const auto binding = [](bool enabled, std::function<void()> handler) {
-        return MenuBinding{
-            .handler = std::move(handler), .enabled = [=] { return enabled; }, .commitsEdits = false};
+    const auto binding = [](bool enabled, const std::function<void()>& handler) {
+        return MenuBinding{.handler = handler, .enabled = [=] { return enabled; }, .commitsEdits = false};
     };
     const bool writable = !field->isReadOnly();
 

@@ -3,6 +3,8 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 
+#include <compare>
+
 namespace quillory {
 
 std::optional<DateOrder> DateOrder::Of(const QString& lastDayOf2005)
@@ -33,10 +35,10 @@ std::optional<QDate> DateOrder::Read(const QString& text, YearGuess guess, QDate
     const int day = LeadingInt(parts[dayPos]);
 
     // Moves the year by one step if the date lies on the side of today that the guess rules out.
-    const auto lean = [&](auto order, int step) {
-        if (guess == YearGuess::Past && order > 0)
+    const auto lean = [&](std::strong_ordering order, int step) {
+        if (guess == YearGuess::Past && std::is_gt(order))
             year -= step;
-        else if (guess == YearGuess::Future && order < 0)
+        else if (guess == YearGuess::Future && std::is_lt(order))
             year += step;
     };
     if (year < 100) {
