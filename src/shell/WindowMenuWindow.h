@@ -1,0 +1,51 @@
+// The base of every window that the Window menu lists, zooms and minimizes.
+#pragma once
+
+#include "toolkit/Holder.h"
+#include "toolkit/MenuBar.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+namespace quillory {
+
+class Database;
+
+// It starts with the main menu bar. Add the controls to Content(), restore the bounds, and show it; the
+// controls open as it is first shown. With a parent, any widget of a window, it goes when that window goes.
+class WindowMenuWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    WindowMenuWindow(const QString& title, QSize contentSize, QWidget* parent = nullptr);
+
+    Holder* Content() const { return m_content; }
+    MenuBar* Menus() const { return m_menus; }
+
+    // The bounds in a document variable. Stored values that do not fit the screen are passed over.
+    void RestoreBounds(Database& db, const QString& variable);
+    void StoreBounds(Database& db, const QString& variable) const;
+
+    // Blocks the application and returns once the window has been hidden or closed.
+    void ShowModal();
+
+    // Fills the screen, or goes back to the bounds from before that.
+    void Zoom();
+    bool IsZoomed() const { return m_oldBounds.has_value(); }
+
+    void setVisible(bool visible) override;
+
+signals:
+    void Hidden(); // not by minimizing
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    Holder* m_content;
+    MenuBar* m_menus;
+    std::optional<QRect> m_oldBounds;
+};
+
+} // namespace quillory
