@@ -1,0 +1,246 @@
+#include "app/App.h"
+
+#include "app/PreferencesFile.h"
+#include "app/wAbout.h"
+#include "app/wNewFile.h"
+#include "mainwindow/Pages.h"
+#include "mainwindow/wMainWin.h"
+#include "model/Preferences.h"
+#include "model/util/FileNames.h"
+#include "platform/Command.h"
+#include "platform/Files.h"
+#include "shell/FileTypes.h"
+#include "shell/RecentFilesMgr.h"
+#include "shell/WebAddresses.h"
+#include "toolkit/MenuDispatch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QScopedValueRollback>
+#include <QThread>
+
+#include <algorithm>
+
+namespace quillory {
+namespace {
+
+constexpr int kRetryMs = 20;
+
+int PromptUserPickSport()
+{
+    wNewFile dialog;
+    dialog.exec();
+    return dialog.SportSelection;
+}
+
+} // namespace
+
+App::App()
+{
+    QApplication::setApplicationName("Quillory");
+    QApplication::setDesktopFileName("quillory");
+    QApplication::setWindowIcon(QIcon(ChildPath(ResourcesFolder(), "quillory.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+
+    m_putOffWork.setInterval(kRetryMs);
+    ConnectGuarded(&m_putOffWork, &QTimer::timeout, this, &App::DoPutOffWork);
+    connect(&m_startWindow, &StartWindow::Closed, this, &App::RequestQuit);
+    BindCommands();
+}
+
+App::~App() = default;
+
+void App::Launch(const QStringList& documents)
+{
+    RecentFilesMgr::Load();
+    for (const QString& file : documents)
+        OpenDocument(file);
+    if (documents.isEmpty())
+        NewDocument();
+    ShowStartWindowIfAlone();
+}
+
+void App::OpenDocument(const QString& file)
+{
+    OpenApp();
+    OpenChosenFile(file);
+}
+
+void App::MenuAction_FileOpen()
+{
+    const std::optional<FileChoice> choice =
+        User().ChooseFile({.prompt = "Select File to Open",
+                           .folder = QuilloryGlobals::DefaultDirectory(),
+                           .filters = {FileTypes::QuilloryFileQlx.Filter()}},
+                          nullptr);
+    if (!choice)
+        return;
+    OpenChosenFile(choice->path);
+    QuilloryGlobals::DefaultDirectorySet(QFileInfo(choice->path).path());
+}
+
+void App::MenuAction_FileNew()
+{
+    const int selection = PromptUserPickSport();
+    if (selection == wNewFile::kOpen)
+        MenuAction_FileOpen();
+    if (selection == wNewFile::kOpen || selection == wNewFile::kCancel)
+        return;
+
+    try {
+        const QString folder = QDir::currentPath();
+        const QString file = ChildPath(folder, Globals::GetNewFileName("Untitled", folder));
+        ShowDocument(Document::Create(static_cast<Sport>(selection)), file).pages().FillNewDocument();
+    } catch (const std::exception& error) {
+        User().Ask({"ERROR: Problem in MenuAction_FileNew function.", QString::fromUtf8(error.what())},
+                   nullptr);
+    }
+}
+
+void App::Quit()
+{
+    if (m_quitting)
+        return;
+    const QScopedValueRollback guard(m_quitting, true);
+
+    // The window in front goes last, so that its document is the one that the next launch opens.
+    QList<wMainWin*> windows = Windows();
+    std::ranges::stable_partition(windows, [](const wMainWin* window) { return !window->isActiveWindow(); });
+    for (wMainWin* window : std::as_const(windows)) {
+        if (Windows().contains(window) && !window->close())
+            return;
+    }
+    // Another document may have been opened while a save prompt was waiting.
+    if (!m_windows.empty())
+        return;
+    RecentFilesMgr::Save();
+    emit Finished();
+}
+
+void App::RequestQuit()
+{
+    m_quitRequested = true;
+    m_putOffWork.start();
+}
+
+QList<wMainWin*> App::Windows() const
+{
+    QList<wMainWin*> windows;
+    for (const auto& window : m_windows)
+        windows << window.get();
+    return windows;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != qApp || event->type() != QEvent::FileOpen)
+        return false;
+    RunCommand([&] { OpenDocument(static_cast<QFileOpenEvent*>(event)->file()); });
+    return true;
+}
+
+void App::BindCommands()
+{
+    for (const char* item : {"FileNew", "tbNew"})
+        BindMenu(this, item, [this] { MenuAction_FileNew(); });
+    for (const char* item : {"FileOpen", "tbOpen"})
+        BindMenu(this, item, [this] { MenuAction_FileOpen(); });
+    BindMenu(this, "OpenRecentClearMenu", RecentFilesMgr::Clear);
+    BindMenu(this, "FileQuit", [this] { Quit(); });
+    BindMenu(this, "HelpQuilloryHelp", [] { User().OpenUrl(UserGuideAddress()); });
+    BindMenu(this, "HelpAbout", [] { wAbout().exec(); });
+
+    const std::pair<const char*, WebPage> links[] = {
+        {"OnTheWebQuilloryHomepage", WebPage::Homepage},
+        {"OnTheWebContactUs", WebPage::ContactUs},
+        {"OnTheWebSuggestFeature", WebPage::SuggestFeature},
+        {"OnTheWebReportBug", WebPage::ReportBug},
+        {"OnTheWebDownload", WebPage::Downloads},
+    };
+    for (const auto& link : links)
+        BindMenu(this, link.first, [link] { User().OpenUrl(WebAddress(link.second)); });
+}
+
+void App::NewDocument()
+{
+    OpenApp();
+    FileClass& prefs = Globals::SystemPrefs();
+    const QString lastFile = prefs.GetFolderItem(kLastFilePreference);
+    const bool shiftHeld = QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    if (!shiftHeld && QFileInfo::exists(lastFile)) {
+        if (OpenFile(lastFile) == Opened::Yes)
+            return;
+        // Or it would fail again at every launch.
+        prefs.DeletePref(kLastFilePreference);
+        Guarded([&] { prefs.WriteFile(); });
+    }
+    ShowStartWindowIfAlone();
+    MenuAction_FileNew();
+}
+
+App::Opened App::OpenFile(const QString& file)
+{
+    try {
+        ShowDocument(Document::Open(file), QFileInfo(file).absoluteFilePath());
+        RecentFilesMgr::Add(file);
+        return Opened::Yes;
+    } catch (const NewerSchema& error) {
+        MsgBox(error.Message());
+        return Opened::TooNew;
+    } catch (const NotADocument& error) {
+        MsgBox(error.Message());
+    } catch (const std::exception& error) {
+        User().Ask({NotADocument().Message(), QString::fromUtf8(error.what())}, nullptr);
+    }
+    return Opened::Failed;
+}
+
+void App::OpenChosenFile(const QString& file)
+{
+    if (OpenFile(file) == Opened::TooNew)
+        User().RequestQuit();
+}
+
+wMainWin& App::ShowDocument(std::unique_ptr<Document> document, const QString& file)
+{
+    wMainWin* window = m_windows.emplace_back(std::make_unique<wMainWin>(std::move(document), file)).get();
+    connect(window, &wMainWin::Closed, this, [this, window] { WindowClosed(window); });
+    window->show();
+    m_startWindow.hide();
+    return *window;
+}
+
+void App::WindowClosed(const wMainWin* window)
+{
+    const auto closed = std::ranges::find(m_windows, window, &std::unique_ptr<wMainWin>::get);
+    if (closed == m_windows.end())
+        return;
+    m_closedWindows.push_back(std::move(*closed));
+    m_windows.erase(closed);
+    m_putOffWork.start();
+    if (!m_quitting)
+        ShowStartWindowIfAlone();
+}
+
+void App::ShowStartWindowIfAlone()
+{
+    if (m_windows.empty())
+        m_startWindow.show();
+}
+
+// While a dialog waits or work is in progress, some command is still running, perhaps one of a closed window.
+void App::DoPutOffWork()
+{
+    if (m_quitting || thread()->loopLevel() > 1 || QApplication::activeModalWidget())
+        return;
+    m_putOffWork.stop();
+    m_closedWindows.clear();
+    if (std::exchange(m_quitRequested, false))
+        Quit();
+}
+
+} // namespace quillory

@@ -1,0 +1,67 @@
+// The application object: it opens and creates documents, owns their windows, and quits.
+#pragma once
+
+#include "app/StartWindow.h"
+#include "model/Document.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace quillory {
+
+class wMainWin;
+
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    App();
+    ~App() override;
+
+    // Opens the documents. Without any, it opens the last one or else asks for a new one.
+    void Launch(const QStringList& documents);
+
+    // These three say what goes wrong, and throw nothing.
+    void OpenDocument(const QString& file);
+    void MenuAction_FileOpen();
+    void MenuAction_FileNew();
+
+    // Closes every document and ends the program, unless the user cancels or a save fails.
+    void Quit();
+
+    // The same, once the running command has ended.
+    void RequestQuit();
+
+    // The open document windows, oldest first.
+    QList<wMainWin*> Windows() const;
+
+signals:
+    void Finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Opened { Yes, Failed, TooNew };
+
+    void BindCommands();
+    void NewDocument();
+    Opened OpenFile(const QString& file);
+    void OpenChosenFile(const QString& file);
+    wMainWin& ShowDocument(std::unique_ptr<Document> document, const QString& file);
+    void WindowClosed(const wMainWin* window);
+    void ShowStartWindowIfAlone();
+    void DoPutOffWork();
+
+    StartWindow m_startWindow;
+    std::vector<std::unique_ptr<wMainWin>> m_windows;
+    std::vector<std::unique_ptr<wMainWin>> m_closedWindows;
+    QTimer m_putOffWork;
+    bool m_quitRequested = false;
+    bool m_quitting = false;
+};
+
+} // namespace quillory

@@ -1,0 +1,22 @@
+#include "app/App.h"
+#include "platform/Command.h"
+#include "shell/DialogUser.h"
+#include "toolkit/Look.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    using namespace quillory;
+
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web preview asks for it
+    const QApplication application(argc, argv);
+    ApplyLook();
+
+    App app;
+    const DialogUser user([&] { app.RequestQuit(); });
+    QObject::connect(&app, &App::Finished, &application, [] { QApplication::exit(); });
+    QTimer::singleShot(0, &app, [&] { Guarded([&] { app.Launch(QApplication::arguments().mid(1)); }); });
+    return QApplication::exec();
+}

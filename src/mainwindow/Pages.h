@@ -1,0 +1,45 @@
+// The seven pages of a document window, and the wires between them.
+#pragma once
+
+#include "model/DocumentHost.h"
+#include "toolkit/Holder.h"
+
+namespace quillory {
+
+class PreferencesPage;
+class wMainWin;
+
+inline constexpr QSize kPageSize(900, 554);
+
+// The pages know nothing of each other; what one needs of another is connected here. The panel owns them.
+class Pages {
+    Q_DISABLE_COPY_MOVE(Pages)
+
+public:
+    // Builds the pages at their design size.
+    Pages(wMainWin& window, PagePanel& panel);
+
+    // Once the window has its bounds and the controls have opened: the pages read the document.
+    void Initialize();
+
+    // Gives a new document, whose window is showing, its default reports and a first player.
+    void FillNewDocument();
+
+    // The user has asked for this page, which is now in front or was so already.
+    void Visit(Panel panel);
+
+    // The pages write their settings into the document, which is about to be saved.
+    void SavePrefs();
+
+private:
+    Holder& Page(Panel panel) const { return *m_panel.Page(static_cast<int>(panel)); }
+
+    void AddPreferences();
+
+    wMainWin& m_window;
+    PagePanel& m_panel;
+
+    PreferencesPage* m_preferences = nullptr;
+};
+
+} // namespace quillory

@@ -1,0 +1,226 @@
+#include "mainwindow/wMainWin.h"
+
+#include "mainwindow/Pages.h"
+#include "model/Preferences.h"
+#include "model/db/Variables.h"
+#include "model/util/MessageBoxes.h"
+#include "platform/Command.h"
+#include "shell/FileTypes.h"
+#include "shell/MenuBars.h"
+#include "shell/RecentFilesMgr.h"
+#include "shell/Toolbar1.h"
+#include "shell/WindowMenuManager.h"
+#include "toolkit/MenuDispatch.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+
+namespace quillory {
+
+using namespace DatabaseGlobals;
+using QuilloryGlobals::MsgBoxZk;
+
+namespace {
+
+constexpr QSize kPanelSize(900, 574);
+constexpr QSize kSmallestPanelSize(850, 522);
+
+const QString kBoundsVariable = "Main Window";
+const QString kPanelVariable = "Main Window Panel";
+
+Panel StoredPanel(Database& db)
+{
+    const auto panel = static_cast<Panel>(GetVariableInt(db, kPanelVariable, 0));
+    return panel == Panel::ReportEditor ? Panel::Reports : panel; // the editor would have no report
+}
+
+// The sheets and editors that belong to a window.
+QList<QWidget*> ShownChildWindows(const QWidget& window)
+{
+    QList<QWidget*> children = window.findChildren<QWidget*>();
+    children.removeIf([](const QWidget* child) { return !child->isWindow() || !child->isVisible(); });
+    return children;
+}
+
+void RememberLastFile(const QString& file)
+{
+    FileClass& prefs = Globals::SystemPrefs();
+    prefs.SetFolderItem(kLastFilePreference, file);
+    if (prefs.Created()) // else the user has been told that the preferences cannot be read
+        prefs.WriteFile();
+}
+
+} // namespace
+
+wMainWin::wMainWin(std::unique_ptr<Document> document, const QString& file)
+    : WindowMenuWindow({}, kPanelSize),
+      m_document(std::move(document)),
+      m_hasFile(QFileInfo::exists(file)),
+      ToolbarMain(new Toolbar1),
+      ppMain(Content()->Add<PagePanel>("ppMain", {0, 0, kPageSize.width(), kPageSize.height()}, Lock::All,
+                                       kPageSize))
+{
+    SetFile(file);
+    ToolbarMain->setObjectName("ToolbarMain");
+    addToolBar(ToolbarMain);
+    Content()->setMinimumSize(kSmallestPanelSize);
+    BindCommands();
+    m_pages = std::make_unique<Pages>(*this, *ppMain);
+
+    resize(sizeHint());
+    RestoreBounds(quilloryDB(), kBoundsVariable);
+    Content()->Open();
+    m_pages->Initialize();
+    GoToPanel(StoredPanel(quilloryDB()));
+    SetSaved(true);
+}
+
+wMainWin::~wMainWin()
+{
+    // The pages and their windows use the document to the last, and Qt would delete them after it.
+    delete Content();
+    qDeleteAll(findChildren<WindowMenuWindow*>(Qt::FindDirectChildrenOnly));
+}
+
+void wMainWin::SetSaved(bool saved)
+{
+    m_saved = saved;
+    ToolbarMain->SetSaved(saved);
+}
+
+void wMainWin::GoToPanel(Panel panel)
+{
+    PendingEdit::CommitAll();
+    ppMain->SetValue(static_cast<int>(panel));
+    m_pages->Visit(CurrentPanel());
+}
+
+Panel wMainWin::CurrentPanel() const
+{
+    return static_cast<Panel>(ppMain->Value());
+}
+
+bool wMainWin::ConfirmDelete(const QString& what)
+{
+    return QuilloryGlobals::ConfirmDelete(what, this);
+}
+
+void wMainWin::ManageToolbar(bool editingReport)
+{
+    ToolbarMain->SetEditingReport(editingReport);
+    Menus()->SetMenus(editingReport ? MenuEditReport() : MenuBarMain());
+}
+
+bool wMainWin::MenuAction_SaveFile()
+{
+    if (!m_hasFile)
+        return MenuAction_SaveFileAs();
+    SaveFile(m_file);
+    return true;
+}
+
+bool wMainWin::MenuAction_SaveFileAs()
+{
+    const std::optional<QString> file = ChooseSaveFile();
+    if (!file)
+        return false;
+    SaveFile(*file);
+    QuilloryGlobals::DefaultDirectorySet(QFileInfo(*file).path());
+    RecentFilesMgr::Add(*file);
+    return true;
+}
+
+void wMainWin::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    RunCommand([&] { mayClose = MayClose(); });
+    event->setAccepted(mayClose);
+    if (mayClose) {
+        Guarded([this] { RememberLastFile(m_file); });
+        emit Closed();
+    }
+}
+
+void wMainWin::BindCommands()
+{
+    BindMenu(this, "FileClose", [this] { close(); });
+    BindMenu(this, "FileSaveAs", [this] { MenuAction_SaveFileAs(); });
+    for (const char* item : {"FileSave", "tbSave"})
+        BindMenu(this, item, [this] { MenuAction_SaveFile(); }).EnabledWhen([this] { return !m_saved; });
+
+    const std::pair<const char*, Panel> ways[] = {
+        {"tbRoster", Panel::Roster},     {"PlayersGoToPlayersInput", Panel::Roster},
+        {"tbGames", Panel::Games},       {"GamesGotoGamesInput", Panel::Games},
+        {"tbReports", Panel::Reports},   {"ReportsGotoReports", Panel::Reports},
+        {"tbPrefs", Panel::Preferences}, {"EditPreferences", Panel::Preferences},
+        {"tbImport", Panel::Import},     {"GamesImportGames", Panel::Import},
+        {"tbFTP", Panel::Ftp},
+    };
+    for (const auto& way : ways)
+        BindMenu(this, way.first, [this, way] { GoToPanel(way.second); });
+}
+
+void wMainWin::SetFile(const QString& file)
+{
+    m_file = file;
+    setWindowTitle("Quillory: " + QFileInfo(file).fileName());
+}
+
+void wMainWin::SaveFile(const QString& file)
+{
+    StoreBounds(quilloryDB(), kBoundsVariable);
+    SetVariableInt(quilloryDB(), kPanelVariable, ppMain->Value());
+    m_pages->SavePrefs();
+    m_document->Save(file);
+
+    m_hasFile = true;
+    SetFile(file);
+    SetSaved(true);
+}
+
+std::optional<QString> wMainWin::ChooseSaveFile()
+{
+    const std::optional<FileChoice> choice =
+        User().ChooseFile({.kind = FileRequest::Kind::Save,
+                           .prompt = "Save File As...",
+                           .folder = QuilloryGlobals::DefaultDirectory(),
+                           .suggestedName = m_hasFile ? QFileInfo(m_file).fileName() : "Quillory File.qlx",
+                           .filters = {FileTypes::QuilloryFileQlx.Filter()}},
+                          this);
+    if (!choice)
+        return std::nullopt;
+    if (choice->path.endsWith(kDocumentExtension, Qt::CaseInsensitive))
+        return choice->path;
+
+    // The dialog has not seen this name, so it has not asked about replacing it either.
+    const QFileInfo file(choice->path + kDocumentExtension.toString());
+    if (file.exists() && MsgBoxZk(u"'%1' already exists. Do you want to replace it?"_qs.arg(file.fileName()),
+                                  this, MessageKind::Custom, {}, "Replace,Cancel") != Answer::Action)
+        return std::nullopt;
+    return file.filePath();
+}
+
+bool wMainWin::MayClose()
+{
+    // Quit may come from another window while a command of this one still waits for its sheet.
+    for (QWidget* child : ShownChildWindows(*this)) {
+        if (child->isModal()) {
+            WindowMenuManager::Show(*child);
+            return false;
+        }
+    }
+
+    if (!m_saved) {
+        WindowMenuManager::Show(*this);
+        const Answer answer =
+            MsgBoxZk("Do you want to save changes to '" + QFileInfo(m_file).fileName() + "' before closing?",
+                     this, MessageKind::Save);
+        if (answer == Answer::Cancel || (answer == Answer::Action && !MenuAction_SaveFile()))
+            return false;
+    }
+    for (QWidget* child : ShownChildWindows(*this))
+        child->close();
+    return true;
+}
+
+} // namespace quillory

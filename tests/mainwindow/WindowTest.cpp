@@ -1,0 +1,128 @@
+#include "mainwindow/wMainWin.h"
+#include "model/db/Variables.h"
+#include "platform/Command.h"
+#include "platform/Files.h"
+#include "shell/RecentFilesMgr.h"
+#include "shell/wPromptForName.h"
+#include "support/Gui.h"
+#include "support/ScriptedUser.h"
+#include "support/Test.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+namespace quillory {
+namespace {
+
+using namespace DatabaseGlobals;
+
+class DocumentWindow : public testing::Test {
+protected:
+    DocumentWindow() { ShowActive(window); }
+
+    bool Choose(const QString& item) { return window.Menus()->Choose(item); }
+    QAction& Tool(const QString& name) const
+    {
+        return Find<QAction>(Find<QToolBar>(window, "ToolbarMain"), name);
+    }
+
+    ScriptedUser user;
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Team 2.0.qlx");
+    wMainWin window{Document::Create(Sport::soccer), folder.filePath("Untitled")};
+};
+
+TEST_F(DocumentWindow, TheFirstSaveAsksForANameAndLaterOnesDoNot)
+{
+    EXPECT_FALSE(Choose("FileSave"));
+    EXPECT_FALSE(Tool("tbSave").isEnabled());
+
+    window.SetSaved(false);
+    user.files.enqueue({folder.filePath("Team 2.0")});
+    Tool("tbSave").trigger();
+    EXPECT_EQ(user.fileRequests.value(0).suggestedName, "Quillory File.qlx");
+    EXPECT_EQ(window.windowTitle(), "Quillory: Team 2.0.qlx");
+    EXPECT_EQ(RecentFilesMgr::Items().value(0), CanonicalPath(file));
+    EXPECT_TRUE(window.Saved());
+
+    window.SetSaved(false);
+    const PendingEdit typing([&] { SetVariable(window.quilloryDB(), "Typed", "7"); });
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(user.fileRequests.size(), 1);
+    EXPECT_EQ(GetVariable(Document::Open(file)->quilloryDB(), "Typed"), "7");
+}
+
+TEST_F(DocumentWindow, AnAddedExtensionReplacesNoFileUnasked)
+{
+    ReplaceFile(file, "last season");
+    user.files.enqueue({folder.filePath("Team 2.0")});
+    Choose("FileSaveAs");
+    EXPECT_THAT(user.messages, ElementsAre(HasText("already exists")));
+    EXPECT_EQ(ReadFile(file), "last season");
+}
+
+TEST_F(DocumentWindow, ItStaysOpenAndChangedUntilItIsSavedOrGivenUp)
+{
+    window.SetSaved(false);
+    user.answers << Answer::Cancel << Answer::Action << Answer::Action << Answer::Alternate;
+    EXPECT_FALSE(window.close());
+    EXPECT_THAT(user.messages, ElementsAre("Do you want to save changes to 'Untitled' before closing?"));
+    EXPECT_FALSE(window.close()); // the file dialog is cancelled
+
+    user.files.enqueue({folder.filePath("missing/Team.qlx")});
+    EXPECT_FALSE(window.close());
+    EXPECT_THAT(user.messages.last(), HasText("Team.qlx"));
+    EXPECT_EQ(window.theFile(), folder.filePath("Untitled"));
+    EXPECT_FALSE(window.Saved());
+
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(QFileInfo::exists(window.theFile()));
+}
+
+TEST_F(DocumentWindow, ItDoesNotCloseUnderAWaitingSheet)
+{
+    wPromptForName sheet(&window);
+    sheet.show();
+    EXPECT_FALSE(window.close());
+}
+
+TEST_F(DocumentWindow, BoundsAndPageComeBackButNeverTheReportEditor)
+{
+    user.files.enqueue({file});
+    window.move(30, 40);
+    ASSERT_TRUE(Choose("EditPreferences"));
+    Choose("FileSaveAs");
+    {
+        const wMainWin reopened(Document::Open(file), file);
+        EXPECT_EQ(reopened.CurrentPanel(), Panel::Preferences);
+        EXPECT_EQ(reopened.geometry().topLeft(), window.geometry().topLeft());
+        EXPECT_TRUE(reopened.Saved());
+    }
+    window.GoToPanel(Panel::ReportEditor);
+    window.MenuAction_SaveFile();
+    EXPECT_EQ(wMainWin(Document::Open(file), file).CurrentPanel(), Panel::Reports);
+}
+
+TEST_F(DocumentWindow, TheReportEditorGetsItsOwnToolbarAndMenus)
+{
+    const auto& toolbar = Find<QToolBar>(window, "ToolbarMain");
+    window.ManageToolbar(true);
+    window.ManageToolbar(true);
+    window.SetSaved(false);
+    EXPECT_EQ(toolbar.actions().size(), 14);
+    EXPECT_FALSE(Tool("tbSave").isEnabled());
+    EXPECT_TRUE(Tool("editReportSave").isEnabled());
+    EXPECT_EQ(window.Menus()->actions().size(), 4);
+    Press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(window.CurrentPanel(), Panel::Roster);
+
+    window.ManageToolbar(false);
+    EXPECT_EQ(toolbar.actions().size(), 11);
+    EXPECT_TRUE(Tool("tbSave").isEnabled());
+    Press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(window.CurrentPanel(), Panel::Games);
+}
+
+} // namespace
+} // namespace quillory

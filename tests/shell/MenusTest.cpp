@@ -1,0 +1,125 @@
+#include "platform/Files.h"
+#include "shell/DynamicMenuItems.h"
+#include "shell/RecentFilesMgr.h"
+#include "shell/WindowMenuManager.h"
+#include "shell/WindowMenuWindow.h"
+#include "support/Gui.h"
+#include "support/Test.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace quillory {
+namespace {
+
+QStringList Texts(const QList<DynamicMenuItem>& items)
+{
+    QStringList texts;
+    for (const DynamicMenuItem& item : items)
+        texts << item.text;
+    return texts;
+}
+
+class RecentFiles : public testing::Test {
+protected:
+    RecentFiles() { RecentFilesMgr::Clear(); }
+
+    QString Add(const QString& name)
+    {
+        ReplaceFile(folder.filePath(name), {});
+        RecentFilesMgr::Add(folder.filePath(name));
+        return CanonicalPath(folder.filePath(name));
+    }
+
+    QTemporaryDir folder;
+    const QString listFile = PreferencesFolder() + "/Quillory Recent Items";
+};
+
+TEST_F(RecentFiles, KeepsTheFifteenNewestOnceEachAndDropsWhatHasVanished)
+{
+    for (int number = 1; number <= 16; ++number)
+        Add(QString::number(number));
+    EXPECT_EQ(Texts(RecentMenuItems()).join(u' '), "16 15 14 13 12 11 10 9 8 7 6 5 4 3 2");
+
+    RecentFilesMgr::Clear();
+    Add("a");
+    Add("A");
+    QFile::remove(Add("gone"));
+    QFile::link(folder.filePath("a"), folder.filePath("link"));
+    RecentFilesMgr::Add(folder.filePath("link"));
+    EXPECT_THAT(Texts(RecentMenuItems()), ElementsAre("a", "A"));
+    EXPECT_EQ(RecentFilesMgr::Items().size(), 2);
+}
+
+TEST_F(RecentFiles, AreWrittenOldestFirstAndReadAsFarAsTheFileIsSound)
+{
+    const QString older = Add("a");
+    const QString newer = Add("é");
+    RecentFilesMgr::Save();
+    const QByteArray bytes = ReadFile(listFile);
+    const QByteArray first = QByteArray("\1a\0\0\0", 5) + char(older.size()) + older.toUtf8();
+    ASSERT_TRUE(bytes.startsWith(first));
+
+    for (qsizetype size = 0; size <= bytes.size(); ++size) {
+        ReplaceFile(listFile, bytes.left(size));
+        RecentFilesMgr::Load();
+        const int whole = (size >= first.size()) + (size == bytes.size());
+        EXPECT_EQ(RecentFilesMgr::Items(), QStringList({newer, older}).last(whole)) << size;
+    }
+    ReplaceFile(listFile, first + QByteArray("\0\xff\xff\xff\xff/b", 7));
+    RecentFilesMgr::Load();
+    EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(older));
+}
+
+TEST(WindowMenu, ListsTheOpenWindowsUnderTheirPresentTitles)
+{
+    WindowMenuWindow first("First", {300, 200});
+    WindowMenuWindow second("Second", {300, 200});
+    first.show();
+    second.show();
+    second.setWindowTitle("Renamed");
+    ASSERT_TRUE(first.Menus()->Choose("WindowMinimize"));
+    EXPECT_TRUE(first.isMinimized());
+    ASSERT_THAT(Texts(WindowMenuItems()), ElementsAre("First", "Renamed"));
+
+    WindowMenuItems().constFirst().handler();
+    EXPECT_FALSE(first.isMinimized());
+    first.close();
+    EXPECT_THAT(Texts(WindowMenuItems()), ElementsAre("Renamed"));
+}
+
+TEST(WindowMenu, ZoomFillsTheScreenAndComesBackAlsoAfterAMove)
+{
+    WindowMenuWindow window("Window", {300, 200});
+    window.setGeometry(40, 60, 500, 300);
+    ASSERT_TRUE(window.Menus()->Choose("WindowZoom"));
+    EXPECT_EQ(window.geometry(), window.screen()->availableGeometry().adjusted(0, 22, 0, 0));
+    window.move(100, 100);
+    window.Zoom();
+    EXPECT_EQ(window.geometry(), QRect(40, 60, 500, 300));
+
+    window.setFixedSize(500, 300);
+    EXPECT_FALSE(window.Menus()->Choose("WindowZoom"));
+}
+
+TEST(WindowMenu, TheBestScreenHoldsMostOfTheTopEdge)
+{
+    const QList<QRect> screens = {{0, 0, 1000, 800}, {1000, 100, 1000, 800}};
+    const std::pair<QRect, int> cases[] = {
+        {{700, 200, 400, 300}, 0},  {{800, 200, 400, 300}, 1},  {{1200, 50, 400, 300}, 0},
+        {{1200, 850, 400, 300}, 1}, {{2500, 200, 400, 300}, 0},
+    };
+    for (const auto& [window, screen] : cases)
+        EXPECT_EQ(WindowMenuManager::FindBestScreen(window, screens), screen) << window.x();
+}
+
+TEST(WindowMenu, ShowModalReturnsWhenTheWindowCloses)
+{
+    WindowMenuWindow window("Window", {300, 200});
+    const WhenModal user([](QWidget& shown) { shown.close(); });
+    window.ShowModal();
+    EXPECT_TRUE(window.Content()->IsOpen());
+}
+
+} // namespace
+} // namespace quillory
