@@ -232,10 +232,10 @@ void App::ShowStartWindowIfAlone()
         m_startWindow.show();
 }
 
-// While a dialog waits or work is in progress, some command is still running, perhaps one of a closed window.
+// While a dialog waits, some command is still running, perhaps one of a closed window.
 void App::DoPutOffWork()
 {
-    if (m_quitting || thread()->loopLevel() > 1 || QApplication::activeModalWidget())
+    if (m_quitting || thread()->loopLevel() > 1)
         return;
     m_putOffWork.stop();
     m_closedWindows.clear();

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScreen>
 
 namespace quillory {
 
@@ -18,7 +19,7 @@ StartWindow::StartWindow()
     setMenuBar(new MenuBar(MenuBarMain()));
 
     auto* logo = new QLabel;
-    logo->setPixmap(QIcon(ChildPath(ResourcesFolder(), "quillory.png")).pixmap(96));
+    logo->setPixmap(QIcon(ChildPath(ResourcesFolder(), "quillory.png")).pixmap(128));
 
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const QString& caption, const QString& item) {
@@ -27,25 +28,24 @@ StartWindow::StartWindow()
         connect(button, &QPushButton::clicked, this, [this, item] { DispatchMenuItem(this, item); });
         buttons->addWidget(button);
     };
+    buttons->addStretch();
     addButton("New...", "FileNew");
     addButton("Open...", "FileOpen");
-
-    auto* text = new QVBoxLayout;
-    text->addStretch();
-    text->addWidget(new Label("Quillory", Qt::AlignLeft, 26));
-    text->addWidget(new Label("Start a season, or open one of yours."));
-    text->addSpacing(8);
-    text->addLayout(buttons);
-    text->addStretch();
+    buttons->addStretch();
 
     setCentralWidget(new QWidget);
-    auto* layout = new QHBoxLayout(centralWidget());
+    auto* layout = new QVBoxLayout(centralWidget());
     layout->addStretch();
-    layout->addWidget(logo);
-    layout->addSpacing(18);
-    layout->addLayout(text);
+    layout->addWidget(logo, 0, Qt::AlignHCenter);
+    layout->addWidget(new Label("Quillory", Qt::AlignHCenter, 26));
+    layout->addWidget(new Label("Start a season, or open one of yours.", Qt::AlignHCenter));
+    layout->addSpacing(16);
+    layout->addLayout(buttons);
     layout->addStretch();
-    setFixedSize(500, 200);
+
+    // Tall and high enough for the menu bar to show above the new-document dialog.
+    setFixedSize(500, 400);
+    move(screen()->availableGeometry().center() - rect().center() - QPoint(0, 62));
 }
 
 void StartWindow::closeEvent(QCloseEvent* event)

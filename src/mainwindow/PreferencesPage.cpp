@@ -107,6 +107,7 @@ QGroupBox* PreferencesPage::PrintingGroup()
                                     "Display Report Time", true)});
 
     auto* font = new QHBoxLayout;
+    font->setSpacing(8);
     font->addWidget(m_controls->ComboBox("cbPrintTextFont", "Print Text Font",
                                          {{"Arial"}, {"Times New Roman"}, {"Verdana"}}),
                     1);

@@ -116,6 +116,7 @@ Answer DialogUser::Ask(const Question& question, QObject* parent)
 std::optional<FileChoice> DialogUser::ChooseFile(const FileRequest& request, QObject* parent)
 {
     QFileDialog dialog(WindowOf(parent), request.prompt, request.folder);
+    dialog.resize(760, 480);
     SetUpKind(dialog, request.kind);
     if (!request.actionCaption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.actionCaption);

@@ -18,7 +18,9 @@ wProgressBar::wProgressBar(QWidget* parent) : Dialog({}, {330, 68}, parent)
     HideCloseBox();
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowModality(Qt::ApplicationModal);
+    // The work lets no input through anyway. Modal, this window would make Qt miss the focus that returns to
+    // the document from a file dialog.
+    setWindowModality(Qt::NonModal);
 }
 
 void wProgressBar::Show()

@@ -8,7 +8,7 @@
 
 namespace quillory {
 
-// It blocks the application but never takes the keyboard, so that typing goes on where it was.
+// It never takes the keyboard, so that typing goes on where it was.
 class wProgressBar : public Dialog {
     Q_OBJECT
 

@@ -97,8 +97,7 @@ void MenuBar::AddEntry(const MenuEntry& entry, QMenu* menu)
             AddEntry(child, submenu);
         action = submenu->menuAction();
     } else {
-        action = menu->addAction(entry.text);
-        action->setSeparator(entry.text == u"-");
+        action = entry.text == u"-" ? menu->addSeparator() : menu->addAction(entry.text);
         action->setVisible(!entry.dynamicItems); // it only marks the place
         action->setShortcut(QKeySequence(entry.shortcut));
         action->setShortcutContext(Qt::WidgetShortcut); // shown, but matched by the filter

@@ -10,7 +10,6 @@
 #include "support/Test.h"
 #include "support/TestHost.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -116,16 +115,16 @@ TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)
     }
 }
 
-TEST_F(RealDialogs, ProgressStaysUntilItsWorkEnds)
+TEST(ProgressWindow, ItCountsUpToItsMaximumAndCannotBeDismissed)
 {
-    auto progress = User().ShowProgress("Working", 2, nullptr);
-    auto* window = qobject_cast<wProgressBar*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(window);
-    progress->Advance();
-    EXPECT_EQ(window->ProgressBar1->value(), 1);
-    EXPECT_FALSE(window->close());
-    progress.reset();
-    EXPECT_FALSE(QApplication::activeModalWidget());
+    wProgressBar window;
+    window.ProgressBar1->setMaximum(2);
+    window.Show();
+    window.Update(wProgressBar::kNextStep);
+    EXPECT_EQ(window.ProgressBar1->value(), 1);
+    window.Update(5);
+    EXPECT_EQ(window.ProgressBar1->value(), 2);
+    EXPECT_FALSE(window.close());
 }
 
 } // namespace
