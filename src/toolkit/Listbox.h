@@ -42,6 +42,7 @@ public:
     void SetMultipleSelection(bool multiple);
     void SetSortable(bool sortable);
     void SetRowsDraggable(bool draggable) { m_rowsDraggable = draggable; }
+    bool RowsDraggable() const { return m_rowsDraggable; }
     void SetScrollsSideways(bool scrolls);
     bool ScrollsSideways() const { return horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
     void SetRowHeight(int pixels); // the font's own when it is smaller than that, or -1

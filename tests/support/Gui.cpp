@@ -63,7 +63,8 @@ void ShowActive(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
+    // A sheet counts as active already while its parent is, so Qt's own wait would end too soon.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 60'000));
 }
 
 void Type(const QString& text)
