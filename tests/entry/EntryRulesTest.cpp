@@ -48,7 +48,8 @@ TEST_F(EntryRules, AFirstGameHasPlaceholdersAndThePlayersInOrder)
 TEST_F(EntryRules, AGameTakesAfterTheSelectedOne)
 {
     AddGame();
-    db.Execute("UPDATE Games SET GameNo = 4, GameDate = '2024-04-13', Opponent = 'O''Hara', Location = 'Away'");
+    db.Execute(
+        "UPDATE Games SET GameNo = 4, GameDate = '2024-04-13', Opponent = 'O''Hara', Location = 'Away'");
     db.Execute("UPDATE Stats SET BatOrder = 4 - PlayerID, Pitched = PlayerID = 2, Runs = 5");
     Roster::AddPlayer(db);
     AddGame(1);
@@ -98,11 +99,10 @@ TEST_F(EntryRules, AFailureHalfwayLeavesNothingBehind)
 {
     AddGame(AddGame());
     db.Execute("DELETE FROM Stats WHERE GameID = 2");
-    for (const char* failing : {"a BEFORE INSERT ON Stats WHEN new.PlayerID = 3",
-                                "b BEFORE DELETE ON Players WHEN old.ID = 2",
-                                "c BEFORE DELETE ON Games WHEN old.ID = 2",
-                                "d BEFORE UPDATE ON Games WHEN old.ID = 1",
-                                "e BEFORE UPDATE ON Stats WHEN old.ID = 1"})
+    for (const char* failing :
+         {"a BEFORE INSERT ON Stats WHEN new.PlayerID = 3", "b BEFORE DELETE ON Players WHEN old.ID = 2",
+          "c BEFORE DELETE ON Games WHEN old.ID = 2", "d BEFORE UPDATE ON Games WHEN old.ID = 1",
+          "e BEFORE UPDATE ON Stats WHEN old.ID = 1"})
         db.Execute(u"CREATE TRIGGER %1 BEGIN SELECT RAISE(FAIL, 'no'); END"_qs.arg(failing));
 
     const QStringList before = Everything();

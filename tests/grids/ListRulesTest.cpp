@@ -119,7 +119,8 @@ TEST_F(ListRules, ARefusedSaveChangesNothing)
 {
     const QStringList before = Rows(db, "SELECT * FROM ListFields") + Rows(db, "SELECT * FROM Players");
     for (const char* name : {"", "two words", "x; DROP TABLE Stats", "select", "LAST", "Twin", "rowid"})
-        EXPECT_THROW(Save(roster, Without(roster, "Age") << NewField("twin") << NewField(name)), Error) << name;
+        EXPECT_THROW(Save(roster, Without(roster, "Age") << NewField("twin") << NewField(name)), Error)
+            << name;
 
     QList<FieldDraft> drafts = Without(roster, "Age");
     drafts.removeAt(1);

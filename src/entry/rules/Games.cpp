@@ -24,7 +24,7 @@ RowId Insert(Database& db, const QString& table, const Row& row)
         db.Execute("INSERT INTO " + table + " DEFAULT VALUES");
     } else {
         db.Execute(u"INSERT INTO %1 (%2) VALUES (%3)"_qs.arg(table, QuoteIdentifiers(row.keys()),
-                                                            QStringList(row.size(), "?").join(u',')),
+                                                             QStringList(row.size(), "?").join(u',')),
                    ValuesOf(row));
     }
     return db.LastRowId();
@@ -89,7 +89,8 @@ void AddPlayerStatsForGame(Database& db, const SportInterface& sport, const Reco
 void Renumber(Database& db, const QString& table, const QString& column, const QList<RowId>& rows)
 {
     Transaction transaction(db);
-    Statement update = db.Prepare(u"UPDATE %1 SET %2 = ? WHERE ID = ?"_qs.arg(table, QuoteIdentifier(column)));
+    Statement update =
+        db.Prepare(u"UPDATE %1 SET %2 = ? WHERE ID = ?"_qs.arg(table, QuoteIdentifier(column)));
     int number = 0;
     for (const RowId row : rows)
         update.Execute({++number, row});
@@ -118,8 +119,9 @@ RowId DuplicateGame(Database& db, RowId game)
         QStringList columns = GetTableColumnNames(db, table, Key::Without);
         columns.removeIf([&](const QString& column) { return EqualsNoCase(column, where); });
         const QString others = columns.isEmpty() ? QString() : u',' + QuoteIdentifiers(columns);
-        db.Execute(u"INSERT INTO %1 (%2%3) SELECT ?%3 FROM %1 WHERE %2 = ? ORDER BY ID"_qs.arg(table, where, others),
-                   id, game);
+        db.Execute(
+            u"INSERT INTO %1 (%2%3) SELECT ?%3 FROM %1 WHERE %2 = ? ORDER BY ID"_qs.arg(table, where, others),
+            id, game);
     };
 
     Transaction transaction(db);

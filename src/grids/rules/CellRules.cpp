@@ -63,16 +63,4 @@ std::optional<QDate> ReadDate(const QString& text)
     return stored.isValid() ? stored : Globals::ValidDate(text.trimmed());
 }
 
-int CompareCells(const QString& a, const QString& b)
-{
-    const bool aIsNumber = IsNumeric(a);
-    const bool bIsNumber = IsNumeric(b);
-    if (aIsNumber != bIsNumber)
-        return aIsNumber ? -1 : 1;
-    if (!aIsNumber)
-        return a.compare(b, Qt::CaseInsensitive);
-    const double difference = LeadingNumber(a) - LeadingNumber(b);
-    return int(difference > 0) - int(difference < 0);
-}
-
 } // namespace quillory

@@ -1,4 +1,4 @@
-// What a cell of a data-entry list accepts, and how cells compare.
+// What a cell of a data-entry list accepts.
 #pragma once
 
 #include "platform/RecordSet.h"
@@ -19,8 +19,5 @@ Value ParseCell(const QString& text, CellKind kind, bool notNull);
 
 // A date in the stored form or in the user's short form.
 std::optional<QDate> ReadDate(const QString& text);
-
-// Below, at or above 0. Numbers go by value and come before texts, which ignore case.
-int CompareCells(const QString& a, const QString& b);
 
 } // namespace quillory

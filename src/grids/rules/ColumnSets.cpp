@@ -43,7 +43,8 @@ QStringList GetSetsArray(Database& db, RowId list)
 {
     const QString prefix = VariableName(list);
     QStringList names;
-    for (const Record row : db.Query("SELECT Name FROM Variables WHERE Name GLOB ? ORDER BY ID", prefix + u'*'))
+    for (const Record row :
+         db.Query("SELECT Name FROM Variables WHERE Name GLOB ? ORDER BY ID", prefix + u'*'))
         names << row[0].Text().mid(prefix.size());
     return names;
 }

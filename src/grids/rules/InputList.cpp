@@ -83,7 +83,7 @@ Value InputList::Write(RowId row, int column, const QString& text) const
 
     Value value = ParseCell(text, target.kind, target.column->NotNull);
     m_db->Execute(u"UPDATE %1 SET %2 = ? WHERE ID = ?"_qs.arg(QuoteIdentifier(m_table),
-                                                             QuoteIdentifier(target.column->ColumnName)),
+                                                              QuoteIdentifier(target.column->ColumnName)),
                   value, row);
     if (m_db->RowsChanged() == 0)
         throw Error("This row no longer exists.");
@@ -112,7 +112,8 @@ StoredSort InputList::Sort() const
 
 void InputList::StoreSort(StoredSort sort) const
 {
-    m_db->Execute("UPDATE Lists SET sortCol = ?, sortDir = ? WHERE ID = ?", sort.column, sort.direction, m_id);
+    m_db->Execute("UPDATE Lists SET sortCol = ?, sortDir = ? WHERE ID = ?", sort.column, sort.direction,
+                  m_id);
 }
 
 } // namespace quillory

@@ -179,8 +179,8 @@ void Save(InputList& list, const SportInterface& sport, const QList<FieldDraft>&
         field.ListID = list.Id();
         field.fieldOrder = order++;
         if (draft.IsNew()) {
-            db.Execute(u"ALTER TABLE %1 ADD COLUMN %2 %3"_qs.arg(QuoteIdentifier(list.Table()),
-                                                                field.colExpression, Declaration(draft.kind)));
+            db.Execute(u"ALTER TABLE %1 ADD COLUMN %2 %3"_qs.arg(
+                QuoteIdentifier(list.Table()), field.colExpression, Declaration(draft.kind)));
             field.aliasName = field.aliasName.isEmpty() ? field.colExpression : field.aliasName;
             field.colExpression = list.ExpressionFor(field.colExpression);
             field.AddToDatabase(db);

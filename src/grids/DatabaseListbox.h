@@ -1,0 +1,73 @@
+// A grid that shows one of the document's data-entry lists, and writes what is typed straight to its table.
+#pragma once
+
+#include "grids/EditListbox.h"
+#include "grids/rules/InputList.h"
+
+namespace quillory {
+
+class DocumentHost;
+
+// It marks the document changed at the first key typed. Unless SetSortable(false), it stores the user's sort
+// in the list's definition and applies that to every fill.
+class DatabaseListbox : public EditListbox {
+    Q_OBJECT
+
+public:
+    DatabaseListbox();
+
+    QString LockedColumns = "0"; // the positions of the fields that the Edit List dialog locks
+
+    // For a list of statistics: the columns that order its rows, and say who took part.
+    QString OrderCol;
+    QString CheckedCol;
+
+    // Binds, lays out and fills. With `prefixed`, the list names its columns as "Table.Column".
+    void InitializeProperties(DocumentHost& host, const QString& table, RowId listID, bool prefixed);
+    const InputList& List() const { return m_list.value(); }
+
+    // The clauses after the table's name in the next fill, and the values of their "?" places.
+    void SetSelectAddons(const QString& addons, const Values& values = {});
+
+    // Fills anew. Rows that are still there stay selected; a query that fails is shown and leaves no rows.
+    void UpdateList();
+
+    // The same after the list's definition has changed.
+    void UpdateColumns();
+
+    void UpdateColWidths();
+    int FindColumn(const QString& expression) const { return List().FindColumn(expression); }
+
+    RowId IDOf(int row) const { return RowTag(row).toLongLong(); }
+    QList<RowId> IDs() const; // as they are shown
+    QList<RowId> SelectedIDs() const;
+    std::optional<RowId> SelectedID() const; // the first
+
+    // The row with this ID, or -1. It changes no selection.
+    int SelectGameFromID(RowId id) const;
+
+    // Runs the Edit List dialog.
+    void EditListStructure();
+
+    bool CanChange(int row, int column) const override;
+    QString CellValue(int row, int column) const override;
+
+signals:
+    // The Edit List dialog has changed the list, and perhaps its table.
+    void StructureChanged();
+
+protected:
+    void StoreCells(const QList<CellEdit>& edits) override;
+
+private:
+    Value UpdateDatabaseCell(const CellEdit& edit);
+    std::vector<ListRow> ReadRows() const;
+    void ReplaceRows(std::vector<ListRow> rows);
+
+    DocumentHost* m_host = nullptr;
+    std::optional<InputList> m_list;
+    QString m_addons;
+    Values m_addonValues;
+};
+
+} // namespace quillory
