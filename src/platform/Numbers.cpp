@@ -239,6 +239,10 @@ QString FormatNumber(double value, const QString& pattern)
     if (!std::isfinite(value))
         return NumberText(value);
 
+    // Most cells of a report are counts.
+    if (const int count = ToInt(value); count == value && (pattern == u"#0" || pattern == u"0"))
+        return QString::number(count);
+
     const QList<QStringView> sections = SplitSections(pattern);
     if (value < 0 && sections.size() > 1 && !sections[1].isEmpty())
         return Write(sections[1].startsWith(u'-') ? value : -value, ReadPattern(sections[1]));

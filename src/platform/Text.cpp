@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace quillory {
 
 bool EqualsNoCase(QStringView a, QStringView b)
@@ -40,6 +42,9 @@ QString ReplaceLineEndings(QString text, const QString& ending)
 
 QString EscapeHtml(const QString& text)
 {
+    const auto isMarkUp = [](QChar c) { return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\''; };
+    if (std::ranges::none_of(text, isMarkUp))
+        return text;
     return text.toHtmlEscaped().replace(u'\'', u"&#39;"_qs);
 }
 
