@@ -42,7 +42,9 @@ QString ReplaceLineEndings(QString text, const QString& ending)
 
 QString EscapeHtml(const QString& text)
 {
-    const auto isMarkUp = [](QChar c) { return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\''; };
+    const auto isMarkUp = [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'\'';
+    };
     if (std::ranges::none_of(text, isMarkUp))
         return text;
     return text.toHtmlEscaped().replace(u'\'', u"&#39;"_qs);

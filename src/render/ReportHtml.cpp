@@ -5,7 +5,9 @@
 #include "platform/Yield.h"
 #include "render/ColumnWidths.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -109,14 +111,17 @@ private:
 
     void BeginRow(QStringView styleClass)
     {
-        m_html += styleClass.isEmpty() ? "<tr>" : "<tr" + Attribute("class", styleClass.toString()) + u'>';
+        if (styleClass.isEmpty())
+            m_html += u"<tr>";
+        else
+            m_html.append(u"<tr class=\"").append(styleClass).append(u"\">");
     }
 
     void CreateHeading()
     {
         BeginRow(kHeadingClass);
         for (const int column : m_columns)
-            AddCell(Content(m_table.Column(column).heading), Align::Default, m_widths[column]);
+            m_html += Cell(Content(m_table.Column(column).heading), Align::Default, m_widths[column]);
         m_html += u"</tr>";
     }
 
@@ -124,28 +129,40 @@ private:
     {
         BeginRow(styleClass);
         for (const int column : m_columns) {
-            AddCell(CheckForLink(m_table, row, column), m_table.Column(column).alignment,
-                    widths == Widths::With ? std::optional(m_widths[column]) : std::nullopt);
+            const auto cell = [&] {
+                return Cell(CheckForLink(m_table, row, column), m_table.Column(column).alignment,
+                            widths == Widths::With ? std::optional(m_widths[column]) : std::nullopt);
+            };
+            const std::optional<double> number = m_table.CellNumber(row, column);
+            if (number && widths == Widths::Without) {
+                QString& known = m_numberCells[{column, *number}];
+                if (known.isEmpty())
+                    known = cell();
+                m_html += known;
+            } else {
+                m_html += cell();
+            }
         }
         m_html += u"</tr>";
     }
 
-    void AddCell(const QString& content, Align alignment, std::optional<int> percent)
+    static QString Cell(const QString& content, Align alignment, std::optional<int> percent)
     {
-        m_html += u"<td";
-        if (alignment == Align::Center)
-            m_html += u" align=\"center\"";
-        else if (alignment == Align::Right)
-            m_html += u" align=\"right\"";
+        const QStringView align = alignment == Align::Center  ? uR"( align="center")"
+                                  : alignment == Align::Right ? uR"( align="right")"
+                                                              : u"";
         if (percent)
-            m_html += Attribute("width", QString::number(*percent) + u'%');
-        m_html.append(u'>').append(content).append(u"</td>");
+            return u"<td" % align % u" width=\"" % QString::number(*percent) % u"%\">" % content % u"</td>";
+        return u"<td" % align % u'>' % content % u"</td>";
     }
 
     const ReportTable& m_table;
     const QList<int> m_columns;
     const QList<int> m_widths;
     QString m_html;
+
+    // A column of statistics holds few different values, so the cell of each is written only once.
+    QHash<std::pair<int, double>, QString> m_numberCells;
 };
 
 } // namespace

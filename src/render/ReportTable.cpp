@@ -125,18 +125,29 @@ ReportTable::ReportTable(const QList<ListFieldsClass>& fields, RecordSet records
     m_totalsRows = static_cast<int>(totals.size());
 }
 
-ReportTable ReportTable::Run(Database& db, RowId listID, RowId idx)
+ReportDefinition ReportDefinition::Load(Database& db, RowId listID)
 {
-    const QList<ListFieldsClass> fields = LoadListFields(db, listID);
-    if (fields.isEmpty())
-        return {};
-
     const RecordSet lists = db.Query("SELECT sqlSelect, sortCol, sortDir FROM Lists WHERE ID = ?", listID);
     const Record report = lists[0];
+    return {.fields = LoadListFields(db, listID),
+            .statement = report["sqlSelect"].Text(),
+            .sortColumn = report["sortCol"].Int(),
+            .sortOrder = report["sortDir"].Int() < 0 ? Qt::DescendingOrder : Qt::AscendingOrder};
+}
+
+ReportTable ReportTable::Run(Database& db, RowId listID, RowId idx)
+{
+    return Run(db, ReportDefinition::Load(db, listID), idx);
+}
+
+ReportTable ReportTable::Run(Database& db, const ReportDefinition& report, RowId idx)
+{
+    if (report.fields.isEmpty())
+        return {};
+
     try {
-        ReportTable table(fields, db.QueryReadOnly(ReportSql::ForChoice(report["sqlSelect"].Text(), idx)));
-        table.Sort(report["sortCol"].Int(),
-                   report["sortDir"].Int() < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+        ReportTable table(report.fields, db.QueryReadOnly(ReportSql::ForChoice(report.statement, idx)));
+        table.Sort(report.sortColumn, report.sortOrder);
         return table;
     } catch (const DatabaseError& error) {
         throw ReportFailed(error);
@@ -197,6 +208,13 @@ std::optional<bool> ReportTable::CellCheck(int row, int column) const
     if (!m_columns[column].isBoolean || TotalsRow(row))
         return {};
     return m_records->At(m_order[row], column).Bool();
+}
+
+std::optional<double> ReportTable::CellNumber(int row, int column) const
+{
+    if (m_columns[column].isBoolean || m_columns[column].numberPattern.isEmpty())
+        return {};
+    return m_records->At(m_order[row], column).Double();
 }
 
 void ReportTable::Sort(int column, Qt::SortOrder order)

@@ -27,6 +27,16 @@ struct ReportColumn {
     bool isBoolean = false;
 };
 
+// What running a stored report needs of it. Load it once to run it for many players or games.
+struct ReportDefinition {
+    QList<ListFieldsClass> fields;
+    QString statement;
+    int sortColumn = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+
+    static ReportDefinition Load(Database& db, RowId listID);
+};
+
 // Cells are formatted when they are asked for, so a long report costs little more than its query. Rows and
 // columns count from 0, the rows in their sorted order.
 class ReportTable {
@@ -37,6 +47,7 @@ public:
     // Runs a stored report, for the player or game `idx` if it has a chooser, and sorts it as it remembers.
     // Throws ReportFailed.
     static ReportTable Run(Database& db, RowId listID, RowId idx = 0);
+    static ReportTable Run(Database& db, const ReportDefinition& report, RowId idx);
 
     // The report's columns without any row, for when it cannot run or has nobody to be run for.
     static ReportTable WithoutRows(Database& db, RowId listID);
@@ -51,7 +62,8 @@ public:
 
     QString CellText(int row, int column) const;
     QString CellTag(int row, int column) const; // what follows "#link#": a link's target, or a mark
-    std::optional<bool> CellCheck(int row, int column) const; // only in a boolean column
+    std::optional<bool> CellCheck(int row, int column) const;    // only in a boolean column
+    std::optional<double> CellNumber(int row, int column) const; // only in a column with a number pattern
     bool TotalsRow(int row) const { return row >= RowCount() - m_totalsRows; }
 
     // Empty cells come before numbers, and those before texts; "--" and the totals are last in both

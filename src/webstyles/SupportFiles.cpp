@@ -2,7 +2,6 @@
 
 #include "model/Resources.h"
 #include "model/db/Variables.h"
-#include "platform/Text.h"
 
 namespace quillory::SupportFiles {
 
@@ -36,11 +35,6 @@ void RestoreDefaults(Database& db)
         Store(db, file, text);
     }
     transaction.Commit();
-}
-
-QString WithStyles(const QString& page, const QString& styleSheet)
-{
-    return ReplaceFirst(page, R"(@import url("MasterStyles.css");)", styleSheet);
 }
 
 } // namespace quillory::SupportFiles

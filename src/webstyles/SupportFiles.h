@@ -25,8 +25,8 @@ void Store(Database& db, SupportFile file, const QString& text);
 // Stores both default texts. Throws Error, and stores nothing, when one of them is missing.
 void RestoreDefaults(Database& db);
 
-// A page with the style sheet in the place of the line that imports it.
-QString WithStyles(const QString& page, const QString& styleSheet);
+// The line of a page that the style sheet takes the place of.
+inline constexpr QStringView kImportLine = uR"(@import url("MasterStyles.css");)";
 
 } // namespace SupportFiles
 

@@ -44,7 +44,8 @@ protected:
         const RecordSet records({{"Name"}, {"Figure"}},
                                 {"c", "12.5%", "B", "--", "a", ".250", "e", "1,200", "d", "9", "f", "-3",
                                  "TOTALS", "a figure that is far too wide for the screen of a phone"});
-        QString page = SupportFiles::WithStyles(Resources::ReportTemplate(), Resources::MasterStyles());
+        QString page = ReplaceFirst(Resources::ReportTemplate(), SupportFiles::kImportLine.toString(),
+                                    Resources::MasterStyles());
         page = ReplaceFirst(page, "#report#", CreateHTML(ReportTable(fields, records)).repeated(tables));
         return ReplaceFirst(page, "#SortTableScript#",
                             "<script>" + Resources::ReportSortScript() + "</script>");

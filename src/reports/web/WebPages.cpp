@@ -7,20 +7,9 @@
 #include "render/ReportHtml.h"
 #include "webstyles/SupportFiles.h"
 
-#include <utility>
-
 namespace quillory {
 
 using DatabaseGlobals::GetVariableBool;
-
-namespace {
-
-void Fill(QString& text, const QString& placeholder, const QString& value)
-{
-    text = ReplaceFirst(std::move(text), placeholder, value);
-}
-
-} // namespace
 
 WebPages::WebPages(Database& db, ReportCatalog& catalog)
     : m_db(db),
@@ -39,13 +28,12 @@ WebPages::WebPages(Database& db, ReportCatalog& catalog)
 // Templates rely on the order: each placeholder is filled once, where it first stands in the text so far.
 QString WebPages::CreateWebReport(const ReportChoice& page)
 {
-    QString body = Body(page);
-    body += CreateNextWebReport(page);
-
-    QString text = AddPreferenceAndStyleStrings(ReplaceFirst(m_template, "#report#", body), page.report.Name);
-    Fill(text, "#report_links#", WebReportMenu(page));
-    Fill(text, "#subreport_links#", WebSubreportMenu(page));
-    return text;
+    PageText text(m_template);
+    text.Fill(u"#report#", Body(page) + CreateNextWebReport(page));
+    AddPreferenceAndStyleStrings(text, page.report.Name);
+    text.Fill(u"#report_links#", WebReportMenu(page));
+    text.Fill(u"#subreport_links#", WebSubreportMenu(page));
+    return text.Text();
 }
 
 QString WebPages::Body(const ReportChoice& choice)
@@ -55,7 +43,10 @@ QString WebPages::Body(const ReportChoice& choice)
         return report.sqlSelect; // mark-up of the user's own
     if (report.Type.HasChooser() && !choice.entry)
         return CreateHTML(ReportTable::WithoutRows(m_db, report.ID));
-    return CreateHTML(ReportTable::Run(m_db, report.ID, choice.idx()));
+
+    if (!m_definitions.contains(report.ID))
+        m_definitions[report.ID] = ReportDefinition::Load(m_db, report.ID);
+    return CreateHTML(ReportTable::Run(m_db, m_definitions[report.ID], choice.idx()));
 }
 
 QString WebPages::CreateNextWebReport(const ReportChoice& leader)
@@ -68,15 +59,15 @@ QString WebPages::CreateNextWebReport(const ReportChoice& leader)
     return text;
 }
 
-QString WebPages::AddPreferenceAndStyleStrings(QString text, const QString& title) const
+void WebPages::AddPreferenceAndStyleStrings(PageText& text, const QString& title) const
 {
     const QDateTime now = QDateTime::currentDateTime();
-    Fill(text, "#date#", m_showDate ? AbbreviatedDate(now.date()) : QString());
-    Fill(text, "#time#", m_showTime ? ShortTime(now.time()) : QString());
-    Fill(text, "#web_title#", {});
-    Fill(text, "#report_title#", m_showTitle ? EscapeHtml(title) : QString());
-    Fill(text, "#SortTableScript#", m_sortScript);
-    return SupportFiles::WithStyles(text, m_styleSheet);
+    text.Fill(u"#date#", m_showDate ? AbbreviatedDate(now.date()) : QString());
+    text.Fill(u"#time#", m_showTime ? ShortTime(now.time()) : QString());
+    text.Fill(u"#web_title#", {});
+    text.Fill(u"#report_title#", m_showTitle ? EscapeHtml(title) : QString());
+    text.Fill(u"#SortTableScript#", m_sortScript);
+    text.Fill(SupportFiles::kImportLine, m_styleSheet);
 }
 
 QString WebPages::WebReportMenu(const ReportChoice& page)

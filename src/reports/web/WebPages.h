@@ -1,8 +1,10 @@
 // Makes web pages: the document's template, filled with a report, its followers, the styles and the menus.
 #pragma once
 
+#include "render/ReportTable.h"
 #include "reports/ReportCatalog.h"
 #include "reports/web/PageNames.h"
+#include "reports/web/PageText.h"
 #include "reports/web/WebMenu.h"
 
 #include <map>
@@ -22,7 +24,7 @@ public:
 private:
     QString Body(const ReportChoice& choice);
     QString CreateNextWebReport(const ReportChoice& leader);
-    QString AddPreferenceAndStyleStrings(QString text, const QString& title) const;
+    void AddPreferenceAndStyleStrings(PageText& text, const QString& title) const;
     QString WebReportMenu(const ReportChoice& page);
     QString WebReportLinkName(const ReportChoice& choice) const;
     QString WebSubreportMenu(const ReportChoice& page);
@@ -36,6 +38,7 @@ private:
     bool m_showDate;
     bool m_showTime;
     bool m_showTitle;
+    std::map<RowId, ReportDefinition> m_definitions;
     std::map<RowId, WebMenu> m_subreportMenus;
 };
 
