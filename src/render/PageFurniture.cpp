@@ -3,7 +3,6 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-#include "render/StyledTextPrinter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,14 @@ QStringList Lines(const QString& text)
     return text.isEmpty() ? QStringList() : ReplaceLineEndings(text, "\n").replace(u'\t', u' ').split(u'\n');
 }
 
+StyledText InFirstSize(StyledText text)
+{
+    const int size = text.FirstStyle().size;
+    for (StyleRun& run : text.runs)
+        run.style.size = size;
+    return text;
+}
+
 } // namespace
 
 int PointsOf(double inches)
@@ -27,7 +34,12 @@ int PointsOf(double inches)
 
 FurniturePrinter::FurniturePrinter(PrintJob& job, const PageFurniture& furniture, double left, double width,
                                    const TextStyle& style, const TextStyle& titleStyle)
-    : m_job(job), m_furniture(furniture), m_left(left), m_width(width), m_style(style)
+    : m_job(job),
+      m_furniture(furniture),
+      m_left(left),
+      m_width(width),
+      m_style(style),
+      m_footer(InFirstSize(furniture.footer.value_or(StyledText())), width)
 {
     const auto addLine = [](QList<Line>& lines, const QString& text, const TextStyle& lineStyle,
                             double spacing) {
@@ -52,7 +64,6 @@ double FurniturePrinter::SheetTop() const
     if (m_headerLines.isEmpty())
         return m_furniture.header ? m_furniture.headerMargin : 0;
 
-    // A header that outgrows its margin pushes the rest down instead of being printed over.
     const Line& last = m_headerLines.last();
     const PrintFont font(last.style);
     return std::max<double>(m_furniture.headerMargin, last.baseline + font.TextHeight() - font.TextAscent());
@@ -60,7 +71,7 @@ double FurniturePrinter::SheetTop() const
 
 double FurniturePrinter::SheetBottom() const
 {
-    return m_job.Height() - m_furniture.footerMargin;
+    return m_job.Height() - std::max<double>(m_furniture.footerMargin, m_footer.Height());
 }
 
 double FurniturePrinter::TitleBlockHeight() const
@@ -77,13 +88,7 @@ void FurniturePrinter::PrintHeader() const
 
 void FurniturePrinter::PrintFooter(double left) const
 {
-    if (!m_furniture.footer)
-        return;
-    StyledText footer = *m_furniture.footer;
-    const int size = footer.FirstStyle().size;
-    for (StyleRun& run : footer.runs)
-        run.style.size = size;
-    StyledTextPrinter(footer, m_width).DrawBlock(m_job, {left, SheetBottom()}, m_furniture.footerMargin);
+    StyledTextPrinter(m_footer).DrawBlock(m_job, {left, SheetBottom()}, m_job.Height());
 }
 
 void FurniturePrinter::PrintTitleBlock(double top, const QString& pageNumber, double pageNumberInset) const

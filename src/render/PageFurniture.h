@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/StyledText.h"
+#include "render/StyledTextPrinter.h"
 #include "toolkit/print/PrintJob.h"
 
 #include <QList>
@@ -26,7 +27,8 @@ struct PageFurniture {
     bool showPageNumbers = false;
 };
 
-// Lays the furniture out between two margins, and draws it.
+// Lays the furniture out between two margins, and draws it. A header or footer that outgrows its margin takes
+// room from the content, rather than being printed over or cut off.
 class FurniturePrinter {
 public:
     // The date and the page number are set in `style`, the title in `titleStyle`.
@@ -57,6 +59,7 @@ private:
     TextStyle m_style;
     QList<Line> m_headerLines;
     QList<Line> m_titleLines;
+    StyledTextPrinter m_footer;
     double m_lastBaseline = 0; // of the title block
 };
 

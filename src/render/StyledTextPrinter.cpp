@@ -84,6 +84,14 @@ void StyledTextPrinter::AddParagraph(const StyledText& paragraph, double width)
     layout.endLayout();
 }
 
+double StyledTextPrinter::Height() const
+{
+    double height = 0;
+    for (const Line& line : m_lines)
+        height += line.height;
+    return height;
+}
+
 double StyledTextPrinter::DrawBlock(PrintJob& job, QPointF topLeft, double height)
 {
     double used = 0;

@@ -13,6 +13,7 @@ public:
     // Draws as many of the remaining lines as fit, and returns the height that they take.
     double DrawBlock(PrintJob& job, QPointF topLeft, double height);
 
+    double Height() const; // of the whole text
     bool AtEnd() const { return m_next == m_lines.size(); }
     double NextLineHeight() const { return AtEnd() ? 0 : m_lines[m_next].height; }
 

@@ -130,15 +130,19 @@ TEST_F(TablePrinting, PlacesColoursAndShortensCells)
     EXPECT_TRUE(Find(sheet, "Li").style.italic);
 }
 
-TEST_F(TablePrinting, StaysInsideWidePageMarginsAndBelowATallHeader)
+TEST_F(TablePrinting, StaysInsideWidePageMarginsAndBetweenATallHeaderAndFooter)
 {
     job = PrintJob(Letter({100, 18, 18, 18}));
-    printer.SetHeaderAndFooter({}, false, false, StyledText{{{"One\nTwo", {.size = 40}}}}, {});
-    printer.Print(job, NumberedRows(1), true);
+    printer.SetHeaderAndFooter({}, false, false, StyledText{{{"One\nTwo", {.size = 40}}}},
+                               StyledText{{{"Three\nFour", {.size = 40}}}});
+    printer.Print(job, NumberedRows(100), true);
     const QRectF heading = job.Sheets().first().boxes.first().rect;
     EXPECT_EQ(heading.left(), 0);
     EXPECT_EQ(heading.width(), 612 - 100 - 36);
     EXPECT_GT(heading.top(), Find(job.Sheets().first(), "Two").origin.y());
+    EXPECT_LT(job.Sheets().first().boxes.last().rect.bottom(),
+              Find(job.Sheets().first(), "Three").origin.y() - 25);
+    EXPECT_LT(Find(job.Sheets().first(), "Four").origin.y(), 756);
 }
 
 TEST(TextPrinting, WrapsEveryWordOntoNumberedPages)
