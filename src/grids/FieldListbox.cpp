@@ -2,6 +2,8 @@
 
 #include "toolkit/PopupMenu.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace quillory {
@@ -39,10 +41,12 @@ FieldListbox::FieldListbox()
 
 void FieldListbox::AddField(const FieldDraft& draft)
 {
+    static const QRegularExpression tablePrefix(R"(^\w+\.(?=\w+$))");
     const ListFieldsClass& field = draft.field;
+    const QString name = QString(field.colExpression).remove(tablePrefix);
     const int row = AddRow({QString::number(field.ID),
                             {},
-                            field.colExpression,
+                            name,
                             field.aliasName,
                             kAlignments.value(static_cast<int>(field.Alignment), kAlignments.first()),
                             kKinds.at(static_cast<int>(draft.kind))},
@@ -54,7 +58,8 @@ FieldDraft FieldListbox::Field(int row) const
 {
     auto draft = RowTag(row).value<FieldDraft>();
     draft.field.Show = CellCheck(row, kShow);
-    draft.field.colExpression = Cell(row, kName).trimmed();
+    if (draft.IsNew())
+        draft.field.colExpression = Cell(row, kName).trimmed();
     draft.field.aliasName = Cell(row, kHeading);
     draft.field.Alignment = static_cast<Align>(kAlignments.indexOf(Cell(row, kAlignment)));
     draft.kind = static_cast<CellKind>(kKinds.indexOf(Cell(row, kKind)));

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStaticText>
 
 namespace quillory {
 namespace {
@@ -31,7 +32,8 @@ public:
             if (!current)
                 painter->fillRect(option.rect, tint);
         }
-        ListDelegate::paint(painter, cell, index);
+        if (!PaintShortText(*painter, cell, index))
+            ListDelegate::paint(painter, cell, index);
 
         if (current) {
             painter->save();
@@ -42,7 +44,36 @@ public:
     }
 
 private:
+    // A page of statistics is a thousand cells with a few different numbers in them. Laying each out once,
+    // and not for every cell as the style does, is what lets a game appear at once.
+    bool PaintShortText(QPainter& painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const
+    {
+        constexpr int kLongest = 2;
+        const ListRow& row = m_grid->Row(index.row());
+        const QString text = row.Text(index.column());
+        const ListColumn column = m_grid->Column(index.column());
+        if (text.size() > kLongest || column.alignment != Align::Center || column.isCheckBox ||
+            row.extras.contains(index.column()) || index.data(Qt::BackgroundRole).isValid())
+            return false;
+
+        QStaticText& laidOut = m_shortTexts[text];
+        if (laidOut.text() != text) {
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.setText(text);
+            laidOut.prepare({}, cell.font);
+        }
+        const QSize size = laidOut.size().toSize();
+        if (size.width() > cell.rect.width())
+            return false;
+        painter.setFont(cell.font);
+        painter.setPen(cell.palette.text().color());
+        painter.drawStaticText(
+            QStyle::alignedRect(cell.direction, Qt::AlignCenter, size, cell.rect).topLeft(), laidOut);
+        return true;
+    }
+
     SelectListbox* m_grid;
+    mutable QHash<QString, QStaticText> m_shortTexts;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mainwindow/Pages.h"
 
+#include "entry/EntryPages.h"
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
 
@@ -15,17 +16,21 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
     while (panel.PageCount() <= static_cast<int>(Panel::Ftp))
         panel.AddPage();
 
+    m_entry = std::make_unique<EntryPages>(window, Page(Panel::Roster), Page(Panel::Games));
     AddPreferences();
 }
 
+Pages::~Pages() = default;
+
 void Pages::Initialize()
 {
+    m_entry->Initialize();
     m_preferences->Load();
 }
 
 void Pages::FillNewDocument()
 {
-    m_window.SetSaved(false);
+    m_entry->cclRoster->AddPlayer();
 }
 
 void Pages::Visit(Panel panel)
@@ -38,12 +43,15 @@ void Pages::Visit(Panel panel)
 void Pages::SavePrefs()
 {
     m_preferences->SavePrefs();
+    m_entry->SavePrefs();
 }
 
 void Pages::AddPreferences()
 {
     m_preferences =
         Page(Panel::Preferences).Add<PreferencesPage>("cclPreferences", kWholePage, Lock::All, m_window);
+    QObject::connect(m_preferences, &PreferencesPage::UseArrowsChanged, m_preferences,
+                     [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
 }
 
 } // namespace quillory

@@ -4,8 +4,11 @@
 #include "model/DocumentHost.h"
 #include "toolkit/Holder.h"
 
+#include <memory>
+
 namespace quillory {
 
+class EntryPages;
 class PreferencesPage;
 class wMainWin;
 
@@ -18,6 +21,7 @@ class Pages {
 public:
     // Builds the pages at their design size.
     Pages(wMainWin& window, PagePanel& panel);
+    ~Pages();
 
     // Once the window has its bounds and the controls have opened: the pages read the document.
     void Initialize();
@@ -39,6 +43,7 @@ private:
     wMainWin& m_window;
     PagePanel& m_panel;
 
+    std::unique_ptr<EntryPages> m_entry;
     PreferencesPage* m_preferences = nullptr;
 };
 

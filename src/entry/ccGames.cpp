@@ -1,0 +1,158 @@
+#include "entry/ccGames.h"
+
+#include "entry/IconButton.h"
+#include "entry/ccRoster.h"
+#include "entry/rules/Games.h"
+#include "entry/wGameEdit.h"
+#include "model/DocumentHost.h"
+#include "model/db/Variables.h"
+#include "model/lists/ListClass.h"
+#include "model/util/MessageBoxes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/MenuDispatch.h"
+
+namespace quillory {
+
+using QuilloryGlobals::MsgBoxZk;
+
+ccGames::ccGames(DocumentHost& host, const ccRoster& roster)
+    : Holder({314, 554}), m_host(host), m_roster(roster)
+{
+    cAddGame = Add<IconButton>("cAddGame", {0, 16, 23, 20}, Lock::None, Pictures::AddButton());
+    cRemoveGame = Add<IconButton>("cRemoveGame", {23, 16, 23, 20}, Lock::None, Pictures::RemoveButton());
+    bEditGame = Add<BevelButton>("bEditGame", {52, 16, 44, 20}, Lock::None, "Edit");
+    Add<Label>("StaticText1", {100, 12, 190, 22}, Lock::LeftRight, "Games", Qt::AlignHCenter);
+    bEditCols = Add<IconButton>("bEditCols", {297, 21, 16, 16}, Lock::Right, Pictures::column2_16x16());
+    lbGames = Add<DatabaseListbox>("lbGames", {0, 39, 314, 505}, Lock::All);
+
+    cAddGame->setToolTip("Add Game");
+    cRemoveGame->setToolTip("Remove Game");
+    FollowSelection();
+
+    ConnectCommand(cAddGame, &IconButton::clicked, this, &ccGames::AddGame);
+    ConnectCommand(cRemoveGame, &IconButton::clicked, this, &ccGames::RemoveGameAction);
+    ConnectCommand(bEditGame, &BevelButton::clicked, this, &ccGames::EditGame_Action);
+    ConnectCommand(bEditCols, &IconButton::clicked, lbGames, &DatabaseListbox::EditListStructure);
+    ConnectGuarded(lbGames, &Listbox::Change, this, &ccGames::FollowSelection);
+    ConnectGuarded(lbGames, &Listbox::Sorted, this, &ccGames::FollowSelection);
+    BindMenus();
+}
+
+void ccGames::BindMenus()
+{
+    const auto onSelection = [this](const QString& item, void (ccGames::*command)()) {
+        BindMenu(this, item, [this, command] { (this->*command)(); }).EnabledWhen([this] {
+            return lbGames->ListIndex() >= 0;
+        });
+    };
+    const auto onPage = [this](const QString& item, const std::function<void()>& command) {
+        BindMenu(this, item, [this, command] {
+            m_host.GoToPanel(Panel::Games);
+            command();
+        });
+    };
+    onSelection("GamesEditGame", &ccGames::EditGame_Action);
+    onSelection("GamesRemoveGame", &ccGames::RemoveGameAction);
+    onSelection("GamesDuplicateGame", &ccGames::DuplicateGame);
+    onSelection("GamesAddPlayerstoSelectedGames", &ccGames::AddPlayersToGames);
+    onPage("GamesAddGame", [this] { AddGame(); });
+    onPage("GamesRenumberGames", [this] { RenumberGamesAction(); });
+    onPage("GamesModifyGameFields", [this] { lbGames->EditListStructure(); });
+}
+
+void ccGames::Initialize()
+{
+    lbGames->InitializeProperties(m_host, "Games", kGamesList, false);
+}
+
+void ccGames::SaveGamePrefs()
+{
+    lbGames->UpdateColWidths();
+}
+
+void ccGames::FollowSelection()
+{
+    const std::optional<RowId> game = lbGames->SelectedID();
+    cRemoveGame->setEnabled(game.has_value());
+    bEditGame->setEnabled(game.has_value());
+    emit GameSelected(game);
+}
+
+void ccGames::ShowChangedGame(RowId game)
+{
+    m_host.SetSaved(false);
+    lbGames->UpdateList();
+    lbGames->SetListIndex(lbGames->SelectGameFromID(game));
+}
+
+void ccGames::AddGame()
+{
+    Database& db = m_host.quilloryDB();
+    const std::optional<RowId> game = Games::AddGame(db, m_host.sport(), lbGames->SelectedID());
+    if (!game)
+        return;
+    ShowChangedGame(*game);
+    lbGames->setFocus();
+    if (DatabaseGlobals::GetVariableBool(db, "Add Game Show Dialog", true)) {
+        EditGame_Action();
+        emit GameEntered();
+    }
+}
+
+void ccGames::EditGame_Action()
+{
+    const std::optional<RowId> game = lbGames->SelectedID();
+    if (!game)
+        return;
+    wGameEdit dialog(this);
+    dialog.LoadObjects(m_host.quilloryDB(), *game);
+    dialog.exec();
+    if (dialog.pressedOK)
+        ShowChangedGame(*game);
+}
+
+void ccGames::RemoveGameAction()
+{
+    const QList<RowId> games = lbGames->SelectedIDs();
+    if (games.isEmpty() || !m_host.ConfirmDelete("Game(s)"))
+        return;
+    Games::RemoveGames(m_host.quilloryDB(), games);
+    m_host.SetSaved(false);
+    lbGames->UpdateList();
+}
+
+void ccGames::DuplicateGame()
+{
+    if (const std::optional<RowId> game = lbGames->SelectedID())
+        ShowChangedGame(Games::DuplicateGame(m_host.quilloryDB(), *game));
+}
+
+void ccGames::AddPlayersToGames()
+{
+    const RecordSet players = m_roster.SelectedRecordSet();
+    if (players.IsEmpty()) {
+        MsgBoxZk("Select player(s) from the roster and then try again", this);
+        m_host.GoToPanel(Panel::Roster);
+        return;
+    }
+
+    const Games::Linked linked =
+        Games::AddPlayersToGames(m_host.quilloryDB(), m_host.sport(), players, lbGames->SelectedIDs());
+    if (linked.added > 0)
+        m_host.SetSaved(false);
+    FollowSelection();
+    MsgBoxZk(linked.report.isEmpty() ? "Success! Players have been added to selected games" : linked.report,
+             this);
+    m_host.GoToPanel(Panel::Games);
+}
+
+void ccGames::RenumberGamesAction()
+{
+    if (!Games::RenumberGames(m_host.quilloryDB(), lbGames->IDs()))
+        MsgBoxZk("'GameNo' Input Field has been removed. This feature is no longer available for this file",
+                 this);
+    m_host.SetSaved(false);
+    lbGames->UpdateList();
+}
+
+} // namespace quillory

@@ -1,0 +1,51 @@
+// The games page. Its selection decides which game the statistics page shows.
+#pragma once
+
+#include "grids/DatabaseListbox.h"
+#include "toolkit/Holder.h"
+
+namespace quillory {
+
+class IconButton;
+class BevelButton;
+class ccRoster;
+
+class ccGames : public Holder {
+    Q_OBJECT
+
+public:
+    // The players that are selected in the roster are those to add to games.
+    ccGames(DocumentHost& host, const ccRoster& roster);
+
+    IconButton* cAddGame;
+    IconButton* cRemoveGame;
+    BevelButton* bEditGame;
+    IconButton* bEditCols;
+    DatabaseListbox* lbGames;
+
+    void Initialize();
+    void SaveGamePrefs();
+
+    void AddGame();
+    void EditGame_Action();
+    void RemoveGameAction();
+
+signals:
+    // The game whose statistics are to be shown afresh: the first selected one.
+    void GameSelected(std::optional<quillory::RowId> game);
+    // A new game has been through its dialog; what the user types next is its statistics.
+    void GameEntered();
+
+private:
+    void BindMenus();
+    void FollowSelection();
+    void ShowChangedGame(RowId game);
+    void DuplicateGame();
+    void AddPlayersToGames();
+    void RenumberGamesAction();
+
+    DocumentHost& m_host;
+    const ccRoster& m_roster;
+};
+
+} // namespace quillory

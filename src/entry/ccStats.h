@@ -1,0 +1,54 @@
+// The statistics page: one game's rows in two lists, and the sets of columns that they show.
+#pragma once
+
+#include "grids/DatabaseListbox.h"
+#include "toolkit/Holder.h"
+
+#include <array>
+
+namespace quillory {
+
+class IconButton;
+class Label;
+class BevelButton;
+
+class ccStats : public Holder {
+    Q_OBJECT
+
+public:
+    explicit ccStats(DocumentHost& host);
+
+    Label* stStatHeading1;
+    DatabaseListbox* lbStats1;
+    Label* stStatHeading2;
+    DatabaseListbox* lbStats2;
+    BevelButton* cSetButton;
+    IconButton* bAddBatStats;
+    IconButton* bAddPitchStats;
+
+    void Initialize();
+    void SavePrefs();
+
+    // Without a game both lists are empty, and stay so.
+    void ShowGame(std::optional<RowId> game);
+    void UpdateLists();
+    void UpdateColumns(); // after a list's definition or a table's columns have changed
+
+    void GoToSet(bool forward);
+    void GoToPreviousSet() { GoToSet(false); }
+
+private:
+    std::array<DatabaseListbox*, 2> Lists() const { return {lbStats1, lbStats2}; }
+    void SetUpList(int index);
+    void LockLeadingColumns();
+    void RenumberRows(DatabaseListbox& list);
+    void DisplayOrderWarning();
+
+    void ShowSetMenu();
+    void CreateSet(const QString& proposedName);
+    void ChooseSet(const QString& name);
+
+    DocumentHost& m_host;
+};
+
+} // namespace quillory

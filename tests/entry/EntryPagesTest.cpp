@@ -1,0 +1,177 @@
+#include "entry/EntryPages.h"
+
+#include "entry/IconButton.h"
+#include "entry/rules/StatsSets.h"
+#include "grids/wListboxEdit.h"
+#include "model/db/Variables.h"
+#include "support/Gui.h"
+#include "support/Rows.h"
+#include "support/ScriptedUser.h"
+#include "support/Test.h"
+#include "support/TestHost.h"
+#include "toolkit/MenuDispatch.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+namespace quillory {
+namespace {
+
+constexpr int kPlayerColumn = 2;
+
+// Three players and one game, which is selected and showing.
+struct Season {
+    explicit Season(Sport sport) : host(sport)
+    {
+        DatabaseGlobals::SetVariableBool(db, "Add Game Show Dialog", false);
+        window.Open();
+        pages.Initialize();
+        ShowActive(window);
+        for (const char* name : {"Ann\tLee", "Bo\tKim", "Cy\tRay"}) {
+            Choose("PlayersNewPlayer");
+            Type(name);
+        }
+        Choose("GamesAddGame");
+        window.SetValue(1);
+        host.saved = true;
+    }
+
+    void Choose(const QString& item) { ASSERT_TRUE(DispatchMenuItem(&window, item)) << item; }
+
+    void ChooseSetRow(const QString& text)
+    {
+        const WhenModal menu(ChooseRow(text));
+        QTest::mouseClick(pages.cclStats->cSetButton, Qt::LeftButton);
+    }
+
+    ScriptedUser user;
+    TestHost host;
+    Database& db = host.quilloryDB();
+    PagePanel window{QSize(900, 554)};
+    Holder& rosterPage = *window.AddPage();
+    EntryPages pages{host, rosterPage, *window.AddPage()};
+    DatabaseListbox& roster = *pages.cclRoster->lbRoster;
+    DatabaseListbox& games = *pages.cclGames->lbGames;
+    DatabaseListbox& stats = *pages.cclStats->lbStats1;
+};
+
+class Entry : public testing::Test, protected Season {
+protected:
+    Entry() : Season(Sport::baseball) {}
+};
+
+TEST(EntryPages, TypingBeginsAtEachSportsFirstStatistic)
+{
+    for (const Sport sport : kSports) {
+        Season season(sport);
+        EXPECT_THAT(ClippedCaptions(season.window), IsEmpty());
+        EXPECT_THAT(ColumnTexts(season.stats, kPlayerColumn), ElementsAre("Lee, Ann", "Kim, Bo", "Ray, Cy"));
+        season.stats.setFocus();
+        Type(" ");
+        EXPECT_THAT(Rows(season.db, "SELECT " + season.stats.CheckedCol + " FROM Stats"),
+                    ElementsAre("0", "1", "1"));
+        EXPECT_EQ(season.stats.LockedColumns, sport == Sport::soccer ? "0,1,2,3" : "0,1,2");
+        EXPECT_FALSE(season.host.saved);
+    }
+}
+
+TEST_F(Entry, AnOpenCellBelongsToTheGameItWasOpenedIn)
+{
+    Choose("GamesDuplicateGame");
+    stats.EnterEditMode(1, stats.FindColumn("Stats.Runs"));
+    Type("4");
+    games.SetListIndex(games.SelectGameFromID(1));
+    EXPECT_THAT(Rows(db, "SELECT GameID, PlayerID FROM Stats WHERE Runs = 4"), ElementsAre("2|2"));
+    EXPECT_THAT(ColumnTexts(stats, stats.FindColumn("Stats.Runs")), ElementsAre("0", "0", "0"));
+}
+
+TEST_F(Entry, TheStatisticsFollowTheRosterAndAreEmptyWithoutAGame)
+{
+    window.SetValue(0);
+    roster.EnterEditMode(0, 2);
+    Type("Li\n");
+    Choose("PlayersRemovePlayer");
+    EXPECT_EQ(stats.ListCount(), 3);
+    user.answers << Answer::Action;
+    Choose("PlayersRemovePlayer");
+    EXPECT_THAT(ColumnTexts(stats, kPlayerColumn), ElementsAre("Li, Ann", "Ray, Cy"));
+
+    games.SetListIndex(-1);
+    pages.cclStats->UpdateLists();
+    EXPECT_EQ(stats.ListCount() + pages.cclStats->lbStats2->ListCount(), 0);
+    EXPECT_FALSE(StateOfMenuItem(&window, "GamesEditGame").enabled);
+}
+
+TEST_F(Entry, ADraggedOrderOutlastsAClickOnAHeading)
+{
+    DragRow(stats, 2, 0);
+    EXPECT_FALSE(host.saved);
+    ClickHeading(stats, kPlayerColumn);
+    db.Execute("UPDATE Lists SET sortCol = 2, sortDir = 1 WHERE ID = 3");
+    games.SetListIndex(0);
+    EXPECT_THAT(ColumnTexts(stats, kPlayerColumn), ElementsAre("Ray, Cy", "Lee, Ann", "Kim, Bo"));
+    EXPECT_THAT(Rows(db, "SELECT BatOrder FROM Stats"), ElementsAre("2", "3", "1"));
+}
+
+TEST_F(Entry, WithoutItsOrderColumnADragOnlyWarns)
+{
+    db.Execute("UPDATE ListFields SET Show = 0 WHERE colExpression = 'Stats.BatOrder'");
+    pages.cclStats->UpdateColumns();
+    {
+        const WhenModal warning([](QWidget& sheet) {
+            sheet.findChild<QCheckBox*>()->click();
+            QTest::keyClick(&sheet, Qt::Key_Return);
+        });
+        DragRow(stats, 2, 0);
+    }
+    DragRow(stats, 2, 0);
+    EXPECT_THAT(Rows(db, "SELECT BatOrder FROM Stats"), ElementsAre("1", "2", "3"));
+    EXPECT_TRUE(host.saved);
+}
+
+TEST_F(Entry, GamesAreRenumberedAsTheyAreShown)
+{
+    Choose("GamesAddGame");
+    Choose("GamesAddGame");
+    ClickHeading(games, 1);
+    Choose("GamesRenumberGames");
+    EXPECT_THAT(Rows(db, "SELECT GameNo FROM Games"), ElementsAre("3", "2", "1"));
+}
+
+TEST_F(Entry, ALatePlayerIsAddedToTheSelectedGames)
+{
+    roster.SetListIndex(-1);
+    Choose("GamesAddPlayerstoSelectedGames");
+    EXPECT_EQ(host.panel, Panel::Roster);
+
+    Choose("PlayersNewPlayer");
+    host.saved = true;
+    Choose("GamesAddPlayerstoSelectedGames");
+    EXPECT_FALSE(host.saved);
+    EXPECT_EQ(stats.ListCount(), 4);
+    EXPECT_THAT(user.messages, ElementsAre(HasText("Select player(s)"), HasText("Success!")));
+}
+
+TEST_F(Entry, ASetNamedLikeACommandIsStillASetAndFollowsAnEdit)
+{
+    StatsSets::Save(db, "delete");
+    ChooseSetRow("delete");
+    {
+        const WhenModal edit([](QWidget& shown) {
+            auto& dialog = dynamic_cast<wListboxEdit&>(shown);
+            ClickCell(*dialog.lbFields, 6, FieldListbox::kShow);
+            dialog.bSave->click();
+        });
+        Choose("GamesEditStats1");
+    }
+    Choose("GamesNextSet");
+    EXPECT_GT(stats.FindColumn("Stats.Runs"), 0);
+    ChooseSetRow("delete");
+    EXPECT_EQ(stats.FindColumn("Stats.Runs"), -1);
+
+    ChooseSetRow("Delete");
+    EXPECT_THAT(StatsSets::Names(db), ElementsAre("Default"));
+}
+
+} // namespace
+} // namespace quillory
