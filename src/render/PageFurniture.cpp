@@ -11,10 +11,19 @@ namespace quillory {
 namespace {
 
 constexpr double kTitleLineSpacing = 1.1;
+constexpr int kSmallestSize = 6;
 
 QStringList Lines(const QString& text)
 {
     return text.isEmpty() ? QStringList() : ReplaceLineEndings(text, "\n").replace(u'\t', u' ').split(u'\n');
+}
+
+// Centred lines do not wrap, so one that would run off the paper is set smaller.
+TextStyle FittedStyle(const QString& text, TextStyle style, double width)
+{
+    while (PrintFont(style).StringWidth(text) > width && PrintFont(style).Size() > kSmallestSize)
+        style.size = PrintFont(style).Size() - 1;
+    return style;
 }
 
 StyledText InFirstSize(StyledText text)
@@ -41,8 +50,9 @@ FurniturePrinter::FurniturePrinter(PrintJob& job, const PageFurniture& furniture
       m_style(style),
       m_footer(InFirstSize(furniture.footer.value_or(StyledText())), width)
 {
-    const auto addLine = [](QList<Line>& lines, const QString& text, const TextStyle& lineStyle,
+    const auto addLine = [width](QList<Line>& lines, const QString& text, const TextStyle& wanted,
                             double spacing) {
+        const TextStyle lineStyle = FittedStyle(text, wanted, width);
         const double above = lines.isEmpty() ? 0 : lines.last().baseline;
         lines.append({text, lineStyle, above + spacing * PrintFont(lineStyle).TextHeight()});
     };

@@ -145,6 +145,15 @@ TEST_F(TablePrinting, StaysInsideWidePageMarginsAndBetweenATallHeaderAndFooter)
     EXPECT_LT(Find(job.Sheets().first(), "Four").origin.y(), 756);
 }
 
+TEST_F(TablePrinting, ALongTitleStaysBetweenTheMargins)
+{
+    const QString title = QString("Long Title ").repeated(9);
+    printer.ReportTitleFontSize = 18;
+    printer.SetHeaderAndFooter(title, false, false, {}, {});
+    printer.Print(job, NumberedRows(1), true);
+    EXPECT_GE(Find(job.Sheets().first(), title).origin.x(), 18);
+}
+
 TEST(TextPrinting, WrapsEveryWordOntoNumberedPages)
 {
     QStringList words;
