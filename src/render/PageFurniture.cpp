@@ -51,7 +51,7 @@ FurniturePrinter::FurniturePrinter(PrintJob& job, const PageFurniture& furniture
       m_footer(InFirstSize(furniture.footer.value_or(StyledText())), width)
 {
     const auto addLine = [width](QList<Line>& lines, const QString& text, const TextStyle& wanted,
-                            double spacing) {
+                                 double spacing) {
         const TextStyle lineStyle = FittedStyle(text, wanted, width);
         const double above = lines.isEmpty() ? 0 : lines.last().baseline;
         lines.append({text, lineStyle, above + spacing * PrintFont(lineStyle).TextHeight()});

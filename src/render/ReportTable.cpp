@@ -120,9 +120,9 @@ ReportTable::ReportTable(const QList<ListFieldsClass>& fields, RecordSet records
     }
 
     std::iota(m_order.begin(), m_order.end(), 0);
-    const auto totals =
-        std::ranges::stable_partition(m_order, [&](int record) { return !IsTotalsRecord(record); });
-    m_totalsRows = static_cast<int>(totals.size());
+    const auto totals = std::stable_partition(m_order.begin(), m_order.end(),
+                                              [&](int record) { return !IsTotalsRecord(record); });
+    m_totalsRows = static_cast<int>(m_order.end() - totals);
 }
 
 ReportDefinition ReportDefinition::Load(Database& db, RowId listID)
