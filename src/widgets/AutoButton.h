@@ -1,0 +1,47 @@
+// The small button that is only a picture. Its pressed and disabled looks are made from that picture.
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+namespace quillory {
+
+// It raises QAbstractButton's pressed(), released() and clicked(); setCheckable() makes it a toggle. Pure
+// white in the picture is a hole.
+class AutoButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Type { Add = 1, Remove, ActionMenu, Help, Delete, Columns, Ok, Cancel };
+
+    explicit AutoButton(Type type, const QString& helpTag = {});
+    explicit AutoButton(const QPixmap& picture, const QString& helpTag = {});
+
+    QPointer<QLabel> myText; // bold while the button looks pressed
+
+    void Enable(bool enabled) { setEnabled(enabled); }
+
+    // Shows the pressed look now, before a handler of pressed() goes on to wait for a menu.
+    void DrawPressed() { repaint(); }
+
+    static QPixmap makeDisabledIcon(const QPixmap& source);
+    static QPixmap makePressedIcon(const QPixmap& source);
+
+    QSize sizeHint() const override { return m_enabledIcon.size(); }
+
+protected:
+    bool hitButton(const QPoint& point) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool LooksPressed() const { return isDown() || isChecked(); }
+    void UpdateLabel();
+
+    QPixmap m_enabledIcon;
+    QPixmap m_pressedIcon;
+    QPixmap m_disabledIcon;
+};
+
+} // namespace quillory

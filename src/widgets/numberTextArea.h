@@ -1,0 +1,18 @@
+// A text field in which only digits and points can be typed. What is pasted or set is not filtered.
+#pragma once
+
+#include <QLineEdit>
+
+namespace quillory {
+
+class numberTextArea : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace quillory
