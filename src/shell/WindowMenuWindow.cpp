@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace quillory {
@@ -43,6 +45,22 @@ void WindowMenuWindow::RestoreBounds(Database& db, const QString& variable)
 void WindowMenuWindow::StoreBounds(Database& db, const QString& variable) const
 {
     DatabaseGlobals::SetVariableBounds(db, variable, geometry());
+}
+
+void WindowMenuWindow::SetDefaultButton(QPushButton* button)
+{
+    m_defaultButton = button;
+    button->setDefault(true);
+}
+
+void WindowMenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (m_defaultButton && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        m_defaultButton->click();
+    else if (m_cancelButton && event->matches(QKeySequence::Cancel))
+        m_cancelButton->click();
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 void WindowMenuWindow::ShowModal()

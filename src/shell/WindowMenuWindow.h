@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace quillory {
 
 class Database;
@@ -27,6 +29,10 @@ public:
     void RestoreBounds(Database& db, const QString& variable);
     void StoreBounds(Database& db, const QString& variable) const;
 
+    // Return and Escape press these, as in a dialog, unless the focused control uses the key.
+    void SetDefaultButton(QPushButton* button);
+    void SetCancelButton(QPushButton* button) { m_cancelButton = button; }
+
     // Blocks the application and returns once the window has been hidden or closed.
     void ShowModal();
 
@@ -40,11 +46,14 @@ signals:
     void Hidden(); // not by minimizing
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     Holder* m_content;
     MenuBar* m_menus;
+    QPushButton* m_defaultButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     std::optional<QRect> m_oldBounds;
 };
 
