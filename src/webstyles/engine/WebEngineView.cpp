@@ -79,6 +79,7 @@ public:
 
     void Edit(EditCommand command) override
     {
+        m_view.setFocus(); // the engine edits only in a focused frame
         switch (command) {
         case EditCommand::Cut:
             return m_page.triggerAction(QWebEnginePage::Cut);
