@@ -3,6 +3,7 @@
 #include "platform/UserInterface.h"
 #include "reports/web/WebPages.h"
 #include "webstyles/SupportFiles.h"
+#include "webstyles/wCSS.h"
 #include "webstyles/wTemplateEdit.h"
 #include "webstyles/wViewer.h"
 
@@ -35,6 +36,11 @@ void PreviewReport(DocumentHost& host, const StoredReport& report, QWidget* wind
     if (!shown)
         User().Ask({.message = "The HTML Viewer could not be launched", .icon = Question::Icon::Caution},
                    nullptr);
+}
+
+void ModifyStylesAction(DocumentHost& host, QWidget* window)
+{
+    wCSS(host, window).Run();
 }
 
 void EditTemplates(DocumentHost& host, QWidget* window)

@@ -11,6 +11,7 @@ namespace quillory {
 // Shows the page that publishing would write for the entry that the report remembers, or a Link's address.
 void PreviewReport(DocumentHost& host, const StoredReport& report, QWidget* window);
 
+void ModifyStylesAction(DocumentHost& host, QWidget* window);
 void EditTemplates(DocumentHost& host, QWidget* window);
 
 // Asks, and then gives the document the program's own template and style sheet.
