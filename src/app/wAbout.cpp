@@ -1,9 +1,9 @@
 #include "app/wAbout.h"
 
-#include "platform/UserInterface.h"
 #include "shell/BuildSettings.h"
 #include "shell/WebAddresses.h"
 #include "toolkit/Controls.h"
+#include "widgets/stStaticURL.h"
 
 #include <QKeyEvent>
 
@@ -12,8 +12,9 @@ namespace quillory {
 wAbout::wAbout() : Dialog({}, {460, 296})
 {
     const auto addLink = [this](const QString& name, Frame frame, const QString& text, WebPage page) {
-        connect(Add<BevelButton>(name, frame, Lock::None, text), &BevelButton::clicked, this,
-                [page] { User().OpenUrl(WebAddress(page)); });
+        Add<stStaticURL>(name, frame, Lock::None, text, WebAddress(page).toString(QUrl::FullyEncoded),
+                         Qt::AlignHCenter)
+            ->setFont(SmallFont());
     };
     const auto addLine = [this](const QString& name, Frame frame, const QString& text) {
         Add<Label>(name, frame, Lock::None, text, Qt::AlignHCenter, kSmallTextSize);
@@ -23,7 +24,7 @@ wAbout::wAbout() : Dialog({}, {460, 296})
     AddRectangle({14, 24, 426, 150}, Qt::black);
     AddRectangle({13, 22, 425, 150}, Qt::white);
     addLink("stWebsite", {171, 125, 110, 20}, "Quillory Website", WebPage::Homepage);
-    addLink("stWebsite1", {171, 147, 110, 20}, "Contact Us", WebPage::ContactUs);
+    addLink("stWebsite1", {190, 143, 72, 20}, "Contact Us", WebPage::ContactUs);
     addLine("stCopyright", {10, 88, 435, 21}, "Copyright © The Quillory developers");
     auto* bClose = Add<QPushButton>("bClose", {371, 256, 69, 20}, Lock::Right | Lock::Bottom, "Close");
     addLine("stVersion", {9, 106, 435, 20}, u"Version: "_qs + BuildSettings::kVersion);

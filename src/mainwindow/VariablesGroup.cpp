@@ -6,7 +6,7 @@
 #include "platform/Command.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Listbox.h"
-#include "toolkit/Pictures.h"
+#include "widgets/AutoButton.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -40,10 +40,9 @@ VariablesGroup::VariablesGroup(DocumentHost& host)
       lbVariables(Named<Listbox>("lbVariables", QStringList{"Name", "Value"}, "55%,"))
 {
     auto* bbListVars = Named<BevelButton>("bbListVars", "List Variables");
-    auto* cRemoveVariable = Named<QToolButton>("cRemoveVariable");
-    cRemoveVariable->setIcon(Pictures::DeleteButton());
+    auto* cRemoveVariable =
+        Named<AutoButton>("cRemoveVariable", AutoButton::Type::Delete, "Remove the selected variable");
     cRemoveVariable->setFixedSize(28, 28);
-    cRemoveVariable->setToolTip("Remove the selected variable");
     cRemoveVariable->setEnabled(false);
     lbVariables->SetTextSize(kSmallTextSize);
     lbVariables->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -68,7 +67,7 @@ VariablesGroup::VariablesGroup(DocumentHost& host)
 
     connect(lbVariables, &Listbox::Change, this, [=, this] { cRemoveVariable->setEnabled(CanRemove()); });
     ConnectCommand(bbListVars, &BevelButton::clicked, this, &VariablesGroup::ListVariables);
-    ConnectCommand(cRemoveVariable, &QToolButton::clicked, this, &VariablesGroup::RemoveVariable);
+    ConnectCommand(cRemoveVariable, &AutoButton::clicked, this, &VariablesGroup::RemoveVariable);
     ConnectCommand(bbRecreateTable, &BevelButton::clicked, this, [=, this] {
         DatabaseGlobals::RecreateTable(m_host.quilloryDB(), efRecreateTableName->text());
         m_host.SetSaved(false);
