@@ -2,16 +2,24 @@
 
 #include "model/DocumentHost.h"
 #include "model/db/Variables.h"
+#include "widgets/PaneSplitter.h"
 
 namespace quillory {
 
 using namespace DatabaseGlobals;
+
+namespace {
+
+constexpr auto kSplitterPosition = "SplitterGames";
+
+} // namespace
 
 EntryPages::EntryPages(DocumentHost& host, Holder& rosterPage, Holder& gamesPage) : m_host(host)
 {
     cclRoster = rosterPage.Add<ccRoster>("cclRoster", {0, 0, 900, 554}, Lock::All, host);
     cclGames =
         gamesPage.Add<ccGames>("cclGames", {20, 0, 314, 554}, Lock::Left | Lock::TopBottom, host, *cclRoster);
+    SplitterGames = gamesPage.Add<ccPaneSplitter>("SplitterGames", {334, 0, 10, 554}, Lock::TopBottom);
     cclStats = gamesPage.Add<ccStats>("cclStats", {344, 0, 536, 554}, Lock::All, host);
 
     ConnectGuarded(cclGames, &ccGames::GameSelected, cclStats, &ccStats::ShowGame);
@@ -19,6 +27,14 @@ EntryPages::EntryPages(DocumentHost& host, Holder& rosterPage, Holder& gamesPage
     ConnectGuarded(cclRoster, &ccRoster::PlayersChanged, cclStats, &ccStats::UpdateLists);
     ConnectGuarded(cclRoster->lbRoster, &DatabaseListbox::StructureChanged, cclStats,
                    &ccStats::UpdateColumns);
+
+    SplitterGames->MinLimitOffset = SplitterGames->MaxLimitOffset = 200;
+    ConnectGuarded(SplitterGames, &PaneSplitter::Opened, SplitterGames, [this] {
+        SplitterGames->attach(cclGames);
+        SplitterGames->attach(cclStats);
+        SplitterGames->setHandleType(3);
+        SplitterGames->handleCount = 1;
+    });
 }
 
 void EntryPages::Initialize()
@@ -28,6 +44,7 @@ void EntryPages::Initialize()
     cclGames->Initialize();
     cclStats->Initialize();
     SetUseArrows(GetVariableBool(db, "Use Arrow Keys", false));
+    SplitterGames->setPosition(GetVariableInt(db, kSplitterPosition, SplitterGames->position()));
 }
 
 void EntryPages::SavePrefs()
@@ -35,6 +52,7 @@ void EntryPages::SavePrefs()
     cclRoster->SaveRosterPrefs();
     cclGames->SaveGamePrefs();
     cclStats->SavePrefs();
+    SetVariableInt(m_host.quilloryDB(), kSplitterPosition, SplitterGames->position());
 }
 
 void EntryPages::SetUseArrows(bool useArrows)

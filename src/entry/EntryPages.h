@@ -16,6 +16,7 @@ public:
 
     ccRoster* cclRoster;
     ccGames* cclGames;
+    PaneSplitter* SplitterGames;
     ccStats* cclStats;
 
     // Once the holders have opened.

@@ -1,6 +1,5 @@
 #include "entry/ccGames.h"
 
-#include "entry/IconButton.h"
 #include "entry/ccRoster.h"
 #include "entry/rules/Games.h"
 #include "entry/wGameEdit.h"
@@ -10,6 +9,7 @@
 #include "model/util/MessageBoxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuDispatch.h"
+#include "widgets/AutoButton.h"
 
 namespace quillory {
 
@@ -18,21 +18,21 @@ using QuilloryGlobals::MsgBoxZk;
 ccGames::ccGames(DocumentHost& host, const ccRoster& roster)
     : Holder({314, 554}), m_host(host), m_roster(roster)
 {
-    cAddGame = Add<IconButton>("cAddGame", {0, 16, 23, 20}, Lock::None, Pictures::AddButton());
-    cRemoveGame = Add<IconButton>("cRemoveGame", {23, 16, 23, 20}, Lock::None, Pictures::RemoveButton());
+    cAddGame = Add<AutoButton>("cAddGame", {0, 16, 23, 20}, Lock::None, AutoButton::Type::Add);
+    cRemoveGame = Add<AutoButton>("cRemoveGame", {23, 16, 23, 20}, Lock::None, AutoButton::Type::Remove);
     bEditGame = Add<BevelButton>("bEditGame", {52, 16, 44, 20}, Lock::None, "Edit");
     Add<Label>("StaticText1", {100, 12, 190, 22}, Lock::LeftRight, "Games", Qt::AlignHCenter);
-    bEditCols = Add<IconButton>("bEditCols", {297, 21, 16, 16}, Lock::Right, Pictures::column2_16x16());
+    bEditCols = Add<AutoButton>("bEditCols", {297, 21, 16, 16}, Lock::Right, AutoButton::Type::Columns);
     lbGames = Add<DatabaseListbox>("lbGames", {0, 39, 314, 505}, Lock::All);
 
     cAddGame->setToolTip("Add Game");
     cRemoveGame->setToolTip("Remove Game");
     FollowSelection();
 
-    ConnectCommand(cAddGame, &IconButton::clicked, this, &ccGames::AddGame);
-    ConnectCommand(cRemoveGame, &IconButton::clicked, this, &ccGames::RemoveGameAction);
+    ConnectCommand(cAddGame, &AutoButton::clicked, this, &ccGames::AddGame);
+    ConnectCommand(cRemoveGame, &AutoButton::clicked, this, &ccGames::RemoveGameAction);
     ConnectCommand(bEditGame, &BevelButton::clicked, this, &ccGames::EditGame_Action);
-    ConnectCommand(bEditCols, &IconButton::clicked, lbGames, &DatabaseListbox::EditListStructure);
+    ConnectCommand(bEditCols, &AutoButton::clicked, lbGames, &DatabaseListbox::EditListStructure);
     ConnectGuarded(lbGames, &Listbox::Change, this, &ccGames::FollowSelection);
     ConnectGuarded(lbGames, &Listbox::Sorted, this, &ccGames::FollowSelection);
     BindMenus();
@@ -73,7 +73,7 @@ void ccGames::SaveGamePrefs()
 void ccGames::FollowSelection()
 {
     const std::optional<RowId> game = lbGames->SelectedID();
-    cRemoveGame->setEnabled(game.has_value());
+    cRemoveGame->Enable(game.has_value());
     bEditGame->setEnabled(game.has_value());
     emit GameSelected(game);
 }

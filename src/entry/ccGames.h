@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-class IconButton;
+class AutoButton;
 class BevelButton;
 class ccRoster;
 
@@ -17,10 +17,10 @@ public:
     // The players that are selected in the roster are those to add to games.
     ccGames(DocumentHost& host, const ccRoster& roster);
 
-    IconButton* cAddGame;
-    IconButton* cRemoveGame;
+    AutoButton* cAddGame;
+    AutoButton* cRemoveGame;
     BevelButton* bEditGame;
-    IconButton* bEditCols;
+    AutoButton* bEditCols;
     DatabaseListbox* lbGames;
 
     void Initialize();

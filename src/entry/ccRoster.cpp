@@ -1,12 +1,12 @@
 #include "entry/ccRoster.h"
 
-#include "entry/IconButton.h"
 #include "entry/rules/Roster.h"
 #include "model/DocumentHost.h"
 #include "model/db/Variables.h"
 #include "model/lists/ListClass.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuDispatch.h"
+#include "widgets/AutoButton.h"
 
 #include <QLineEdit>
 
@@ -27,24 +27,23 @@ ccRoster::ccRoster(DocumentHost& host) : Holder({900, 554}), m_host(host)
     efTeamName = Add<QLineEdit>("efTeamName", {114, 14, 260, 24}, Lock::None);
     Add<Label>("StaticText1", {394, 14, 104, 24}, Lock::None, "League Name:", Qt::AlignRight);
     efLeagueName = Add<QLineEdit>("efLeagueName", {504, 14, 260, 24}, Lock::None);
-    cAddPlayer = Add<IconButton>("cAddPlayer", {20, 54, 23, 20}, Lock::None, Pictures::AddButton());
-    cRemovePlayer = Add<IconButton>("cRemovePlayer", {43, 54, 23, 20}, Lock::None, Pictures::RemoveButton());
+    cAddPlayer = Add<AutoButton>("cAddPlayer", {20, 54, 23, 20}, Lock::None, AutoButton::Type::Add);
+    cRemovePlayer = Add<AutoButton>("cRemovePlayer", {43, 54, 23, 20}, Lock::None, AutoButton::Type::Remove);
     Add<Label>("StaticText1", {80, 53, 740, 22}, Lock::LeftRight, "Team Roster", Qt::AlignHCenter);
-    bEditCols = Add<IconButton>("bEditCols", {863, 58, 16, 16}, Lock::Right, Pictures::column2_16x16());
+    bEditCols = Add<AutoButton>("bEditCols", {863, 58, 16, 16}, Lock::Right, AutoButton::Type::Columns);
     lbRoster = Add<DatabaseListbox>("lbRoster", {20, 78, 860, 466}, Lock::All);
 
     cAddPlayer->setToolTip("Add Player to Roster");
     cRemovePlayer->setToolTip(
         "Remove Player from Roster... You may only do this when no games have been entered.");
-    cRemovePlayer->setEnabled(false);
+    cRemovePlayer->Enable(false);
 
     for (const QLineEdit* name : {efTeamName, efLeagueName})
         ConnectGuarded(name, &QLineEdit::textChanged, this, [this] { m_host.SetSaved(false); });
-    ConnectCommand(cAddPlayer, &IconButton::clicked, this, &ccRoster::AddPlayer);
-    ConnectCommand(cRemovePlayer, &IconButton::clicked, this, &ccRoster::RemovePlayerAction);
-    ConnectCommand(bEditCols, &IconButton::clicked, lbRoster, &DatabaseListbox::EditListStructure);
-    connect(lbRoster, &Listbox::Change, this,
-            [this] { cRemovePlayer->setEnabled(lbRoster->ListIndex() >= 0); });
+    ConnectCommand(cAddPlayer, &AutoButton::clicked, this, &ccRoster::AddPlayer);
+    ConnectCommand(cRemovePlayer, &AutoButton::clicked, this, &ccRoster::RemovePlayerAction);
+    ConnectCommand(bEditCols, &AutoButton::clicked, lbRoster, &DatabaseListbox::EditListStructure);
+    connect(lbRoster, &Listbox::Change, this, [this] { cRemovePlayer->Enable(lbRoster->ListIndex() >= 0); });
     connect(lbRoster, &Listbox::CellAction, this, &ccRoster::PlayersChanged);
     BindMenus();
 }

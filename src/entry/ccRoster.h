@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-class IconButton;
+class AutoButton;
 
 class ccRoster : public Holder {
     Q_OBJECT
@@ -16,9 +16,9 @@ public:
 
     QLineEdit* efTeamName;
     QLineEdit* efLeagueName;
-    IconButton* cAddPlayer;
-    IconButton* cRemovePlayer;
-    IconButton* bEditCols;
+    AutoButton* cAddPlayer;
+    AutoButton* cRemovePlayer;
+    AutoButton* bEditCols;
     DatabaseListbox* lbRoster;
 
     void Initialize();

@@ -1,6 +1,5 @@
 #include "entry/ccStats.h"
 
-#include "entry/IconButton.h"
 #include "entry/rules/Games.h"
 #include "entry/rules/StatsSets.h"
 #include "grids/rules/ColumnSets.h"
@@ -14,6 +13,9 @@
 #include "toolkit/MenuDispatch.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/PopupMenu.h"
+#include "widgets/AutoButton.h"
+#include "widgets/PaneSplitter.h"
+#include "widgets/placardButton.h"
 
 #include <QFileInfo>
 
@@ -25,6 +27,7 @@ using namespace DatabaseGlobals;
 
 namespace {
 
+constexpr auto kSplitterPosition = "SplitterStats";
 constexpr auto kNoOrderWarning = "Dont Display Warning for Order Field";
 
 // Both lists show the same rows, so one may show a column of the other, or a formula over it.
@@ -41,19 +44,26 @@ bool ShowsWhatIsTypedIn(const InputList& list, const InputList& other)
 ccStats::ccStats(DocumentHost& host) : Holder({440, 503}), m_host(host)
 {
     using enum Lock;
-    const auto columns = Pictures::column2_16x16();
+    const auto columns = AutoButton::Type::Columns;
     stStatHeading1 = Add<Label>("stStatHeading1", {20, 12, 400, 22}, LeftRight, "", Qt::AlignHCenter);
     lbStats1 = Add<DatabaseListbox>("lbStats1", {0, 39, 440, 209}, LeftRight | Top);
     stStatHeading2 = Add<Label>("stStatHeading2", {20, 260, 400, 22}, LeftRight, "", Qt::AlignHCenter);
     lbStats2 = Add<DatabaseListbox>("lbStats2", {0, 286, 440, 207}, All);
-    cSetButton = Add<BevelButton>("cSetButton", {0, 16, 104, 20}, None);
-    bAddBatStats = Add<IconButton>("bAddBatStats", {423, 21, 16, 16}, Top | Right, columns);
-    bAddPitchStats = Add<IconButton>("bAddPitchStats", {423, 268, 16, 16}, Top | Right, columns);
+    SplitterStats = Add<PaneSplitter>("SplitterStats", {1, 249, 438, 10}, LeftRight);
+    cSetButton = Add<placardButton>("cSetButton", {0, 16, 104, 20}, None);
+    bAddBatStats = Add<AutoButton>("bAddBatStats", {423, 21, 16, 16}, Top | Right, columns);
+    bAddPitchStats = Add<AutoButton>("bAddPitchStats", {423, 268, 16, 16}, Top | Right, columns);
 
     SetUpList(0);
     SetUpList(1);
+    ConnectGuarded(SplitterStats, &PaneSplitter::Opened, this, &ccStats::SetUpSplitter);
 
-    ConnectCommand(cSetButton, &BevelButton::clicked, this, &ccStats::ShowSetMenu);
+    cSetButton->setIcons(Pictures::bSet(), Pictures::bSet());
+    cSetButton->iconDX = 2;
+    cSetButton->iconDY = 1;
+    cSetButton->captionDX = 24;
+    cSetButton->captionDY = -1;
+    ConnectCommand(cSetButton, &placardButton::pressed, this, &ccStats::ShowSetMenu);
     for (const auto& [item, forward] : {std::pair("GamesNextSet", true), {"GamesPreviousSet", false}}) {
         BindMenu(this, item, [this, forward] {
             m_host.GoToPanel(Panel::Games);
@@ -81,12 +91,22 @@ void ccStats::SetUpList(int index)
         StatsSets::UpdateCurrent(m_host.quilloryDB());
         UpdateColumns();
     });
-    ConnectCommand(index == 0 ? bAddBatStats : bAddPitchStats, &IconButton::clicked, list,
+    ConnectCommand(index == 0 ? bAddBatStats : bAddPitchStats, &AutoButton::clicked, list,
                    &DatabaseListbox::EditListStructure);
     BindMenu(this, u"GamesEditStats%1"_qs.arg(index + 1), [this, list] {
         m_host.GoToPanel(Panel::Games);
         list->EditListStructure();
     }).Captioned([caption = setup.menuCaption] { return caption; });
+}
+
+void ccStats::SetUpSplitter()
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{stStatHeading2, lbStats1, lbStats2, bAddPitchStats})
+        SplitterStats->attach(control);
+    SplitterStats->setAttachedControlShouldResize(bAddPitchStats, false);
+    SplitterStats->setHandleType(3);
+    SplitterStats->handleCount = 1;
 }
 
 void ccStats::Initialize()
@@ -97,18 +117,20 @@ void ccStats::Initialize()
     const QString set = StatsSets::CurrentName(db);
     if (!set.isEmpty())
         ColumnSets::LoadSet(db, kFirstStatsList, set);
-    cSetButton->setText(set.isEmpty() ? "Sets..." : set);
+    cSetButton->setCaption(set.isEmpty() ? "Sets..." : set);
 
     ShowGame(std::nullopt);
     lbStats1->InitializeProperties(m_host, "Stats", kFirstStatsList, true);
     lbStats2->InitializeProperties(m_host, "Stats", kSecondStatsList, true);
     LockLeadingColumns();
+    SplitterStats->setPosition(GetVariableInt(db, kSplitterPosition, SplitterStats->position()));
 }
 
 void ccStats::SavePrefs()
 {
     for (DatabaseListbox* list : Lists())
         list->UpdateColWidths();
+    SetVariableInt(m_host.quilloryDB(), kSplitterPosition, SplitterStats->position());
 }
 
 // The leading columns say whose row it is. When one of them is gone, such as the jersey after its removal
@@ -204,7 +226,7 @@ void ccStats::ShowSetMenu()
         CreateSet(names.value(current, "New Set"));
     } else {
         StatsSets::DeleteCurrent(db);
-        cSetButton->setText({});
+        cSetButton->setCaption({});
     }
     m_host.SetSaved(false);
 }
@@ -213,7 +235,7 @@ void ccStats::CreateSet(const QString& proposedName)
 {
     if (const std::optional<QString> name = wPromptForName::Ask(this, "Save Set As:", proposedName)) {
         StatsSets::Create(m_host.quilloryDB(), *name);
-        cSetButton->setText(*name);
+        cSetButton->setCaption(*name);
     }
 }
 
@@ -221,7 +243,7 @@ void ccStats::ChooseSet(const QString& name)
 {
     StatsSets::Choose(m_host.quilloryDB(), name);
     m_host.SetSaved(false);
-    cSetButton->setText(name);
+    cSetButton->setCaption(name);
     UpdateColumns();
 }
 

@@ -8,9 +8,10 @@
 
 namespace quillory {
 
-class IconButton;
+class AutoButton;
 class Label;
-class BevelButton;
+class PaneSplitter;
+class placardButton;
 
 class ccStats : public Holder {
     Q_OBJECT
@@ -22,9 +23,10 @@ public:
     DatabaseListbox* lbStats1;
     Label* stStatHeading2;
     DatabaseListbox* lbStats2;
-    BevelButton* cSetButton;
-    IconButton* bAddBatStats;
-    IconButton* bAddPitchStats;
+    PaneSplitter* SplitterStats;
+    placardButton* cSetButton;
+    AutoButton* bAddBatStats;
+    AutoButton* bAddPitchStats;
 
     void Initialize();
     void SavePrefs();
@@ -40,6 +42,7 @@ public:
 private:
     std::array<DatabaseListbox*, 2> Lists() const { return {lbStats1, lbStats2}; }
     void SetUpList(int index);
+    void SetUpSplitter();
     void LockLeadingColumns();
     void RenumberRows(DatabaseListbox& list);
     void DisplayOrderWarning();

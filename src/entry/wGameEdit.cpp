@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "toolkit/Controls.h"
 #include "toolkit/PopupMenu.h"
+#include "widgets/numberTextArea.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void wGameEdit::AddTextControls()
         return Add<ComboBox>(name, nextRow(label), Lock::None, rows);
     };
 
-    m_controls["GameNo"] = Add<QLineEdit>("efGameNumber", nextRow("Game Number:"), Lock::None);
+    m_controls["GameNo"] = Add<numberTextArea>("efGameNumber", nextRow("Game Number:"), Lock::None);
     m_controls["GameType"] =
         combo("cbGameType", "Game Type:", {"Exhibition", "Non-League", "League", "Post-Season"});
     m_controls["StartTime"] = field("efTime", "Start Time:");

@@ -2,6 +2,7 @@
 
 #include "model/util/MessageBoxes.h"
 #include "toolkit/Controls.h"
+#include "widgets/AutoButton.h"
 
 namespace quillory {
 
@@ -16,8 +17,8 @@ wListboxEdit::wListboxEdit(InputList& list, const SportInterface& sport, const Q
                "Tick the fields to show, and drag them into order. Double-click a cell to change it.",
                Qt::AlignLeft, kSmallTextSize);
     lbFields = Add<FieldListbox>("lbFields", {20, 36, 560, 372}, Lock::All);
-    cAdd = Add<BevelButton>("cAdd", {20, 422, 23, 20}, Lock::Bottom, "+");
-    cRemove = Add<BevelButton>("cRemove", {43, 422, 23, 20}, Lock::Bottom, "-");
+    cAdd = Add<AutoButton>("cAdd", {20, 422, 23, 20}, Lock::Bottom, AutoButton::Type::Add);
+    cRemove = Add<AutoButton>("cRemove", {43, 422, 23, 20}, Lock::Bottom, AutoButton::Type::Remove);
     bCancel = Add<QPushButton>("bCancel", {408, 420, 80, 24}, bottomRight, "Cancel");
     bSave = Add<QPushButton>("bSave", {500, 420, 80, 24}, bottomRight, "Save");
 
@@ -27,8 +28,8 @@ wListboxEdit::wListboxEdit(InputList& list, const SportInterface& sport, const Q
     SetResizable({600, 260});
     SetCancelButton(bCancel);
 
-    ConnectCommand(cAdd, &BevelButton::clicked, this, &wListboxEdit::AddField);
-    ConnectCommand(cRemove, &BevelButton::clicked, this, &wListboxEdit::RemoveFields);
+    ConnectCommand(cAdd, &AutoButton::clicked, this, &wListboxEdit::AddField);
+    ConnectCommand(cRemove, &AutoButton::clicked, this, &wListboxEdit::RemoveFields);
     ConnectCommand(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     ConnectCommand(bSave, &QPushButton::clicked, this, &wListboxEdit::Save);
 

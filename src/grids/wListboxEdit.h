@@ -6,7 +6,7 @@
 
 namespace quillory {
 
-class BevelButton;
+class AutoButton;
 
 // Nothing is written before Save, which accepts the dialog once the list has been changed.
 class wListboxEdit : public Dialog {
@@ -16,8 +16,8 @@ public:
     wListboxEdit(InputList& list, const SportInterface& sport, const QString& lockedRows, QWidget* parent);
 
     FieldListbox* lbFields;
-    BevelButton* cAdd;
-    BevelButton* cRemove;
+    AutoButton* cAdd;
+    AutoButton* cRemove;
     QPushButton* bCancel;
     QPushButton* bSave;
 

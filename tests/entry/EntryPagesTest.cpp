@@ -1,6 +1,5 @@
 #include "entry/EntryPages.h"
 
-#include "entry/IconButton.h"
 #include "entry/rules/StatsSets.h"
 #include "grids/wListboxEdit.h"
 #include "model/db/Variables.h"
@@ -10,8 +9,12 @@
 #include "support/Test.h"
 #include "support/TestHost.h"
 #include "toolkit/MenuDispatch.h"
+#include "widgets/AutoButton.h"
+#include "widgets/PaneSplitter.h"
+#include "widgets/placardButton.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace quillory {
@@ -73,6 +76,41 @@ TEST(EntryPages, TypingBeginsAtEachSportsFirstStatistic)
         EXPECT_EQ(season.stats.LockedColumns, sport == Sport::soccer ? "0,1,2,3" : "0,1,2");
         EXPECT_FALSE(season.host.saved);
     }
+}
+
+TEST(EntryPages, RemovingTheJerseyLocksNoStatisticInItsPlace)
+{
+    Season season(Sport::soccer);
+    const WhenModal edit([&](QWidget& shown) {
+        auto& dialog = dynamic_cast<wListboxEdit&>(shown);
+        dialog.lbFields->SetListIndex(3);
+        season.user.answers << Answer::Action;
+        dialog.cRemove->click();
+        dialog.bSave->click();
+    });
+    season.Choose("PlayersModifyRosterFields");
+    EXPECT_THAT(season.user.messages, ElementsAre(HasText("'Jersey'")));
+    EXPECT_EQ(season.stats.ListCount(), 3);
+    EXPECT_EQ(season.stats.LockedColumns, "0,1,2");
+}
+
+TEST_F(Entry, TheSplittersAndTheTeamsNameComeBack)
+{
+    pages.SplitterGames->setPosition(400);
+    pages.cclStats->SplitterStats->setPosition(300);
+    EXPECT_TRUE(host.saved);
+    pages.cclRoster->efTeamName->setText("Owls");
+    EXPECT_FALSE(host.saved);
+    pages.SavePrefs();
+
+    PagePanel reopened(QSize(900, 554));
+    Holder& first = *reopened.AddPage();
+    EntryPages again(host, first, *reopened.AddPage());
+    reopened.Open();
+    again.Initialize();
+    EXPECT_EQ(again.cclRoster->efTeamName->text(), "Owls");
+    EXPECT_EQ(again.cclStats->x(), 410);
+    EXPECT_EQ(again.cclStats->lbStats1->size(), QSize(470, 260));
 }
 
 TEST_F(Entry, AnOpenCellBelongsToTheGameItWasOpenedIn)

@@ -36,7 +36,7 @@ TEST_F(GameDialog, AGameGoesInFromTheKeyboard)
     EXPECT_THAT(ClippedCaptions(dialog), IsEmpty());
     Find<QAbstractButton>(dialog, "MonthIncrease").click();
     Find<QLineEdit>(dialog, "efGameNumber").selectAll();
-    Type("12\tCup\t7 pm\tNight\tH\tO'Hara\t\t5-4\t\t1600");
+    Type("1x2\tCup\t7 pm\tNight\tH\tO'Hara\t\t5-4\t\t1600");
     EXPECT_EQ(Find<MiniCalendar>(dialog, "miniCal").CurrentDate(), QDate(2023, 3, 3));
     Find<QLineEdit>(dialog, "YearField").selectAll();
     Type("20119\n");

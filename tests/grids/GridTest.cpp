@@ -7,8 +7,8 @@
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
-#include "toolkit/Controls.h"
 #include "toolkit/MenuDispatch.h"
+#include "widgets/AutoButton.h"
 
 #include <QTest>
 #include <QVBoxLayout>

@@ -39,7 +39,7 @@ Row NewGame(Database& db, std::optional<RowId> like)
     if (like) {
         for (const Record model : db.Query("SELECT * FROM Games WHERE ID = ?", *like)) {
             game["GameNo"] = model["GameNo"].Int() + qint64(1);
-            for (const QString column :
+            for (const char* column :
                  {"GameType", "StartTime", "DayOrNight", "Location", "Opponent", "Result", "Score"})
                 game[column] = model[column].Text();
         }
