@@ -11,10 +11,12 @@ namespace quillory {
 
 wAbout::wAbout() : Dialog({}, {460, 296})
 {
-    const auto addLink = [this](const QString& name, Frame frame, const QString& text, WebPage page) {
+    QFont linkFont = SmallFont();
+    linkFont.setUnderline(true);
+    const auto addLink = [&](const QString& name, Frame frame, const QString& text, WebPage page) {
         Add<stStaticURL>(name, frame, Lock::None, text, WebAddress(page).toString(QUrl::FullyEncoded),
                          Qt::AlignHCenter)
-            ->setFont(SmallFont());
+            ->setFont(linkFont);
     };
     const auto addLine = [this](const QString& name, Frame frame, const QString& text) {
         Add<Label>(name, frame, Lock::None, text, Qt::AlignHCenter, kSmallTextSize);
