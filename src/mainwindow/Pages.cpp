@@ -3,6 +3,7 @@
 #include "entry/EntryPages.h"
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
+#include "reports/ccReports.h"
 
 namespace quillory {
 namespace {
@@ -17,6 +18,7 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
         panel.AddPage();
 
     m_entry = std::make_unique<EntryPages>(window, Page(Panel::Roster), Page(Panel::Games));
+    AddReports();
     AddPreferences();
 }
 
@@ -25,11 +27,13 @@ Pages::~Pages() = default;
 void Pages::Initialize()
 {
     m_entry->Initialize();
+    m_reports->Initialize();
     m_preferences->Load();
 }
 
 void Pages::FillNewDocument()
 {
+    m_reports->ImportReport(m_window.sport().DefaultReports());
     m_entry->cclRoster->AddPlayer();
 }
 
@@ -38,12 +42,20 @@ void Pages::Visit(Panel panel)
     // Another page may have changed a variable, as the reports page does with a filter that fails.
     if (panel == Panel::Preferences)
         m_preferences->Load();
+    else if (panel == Panel::Reports)
+        m_reports->LoadReport();
 }
 
 void Pages::SavePrefs()
 {
     m_preferences->SavePrefs();
     m_entry->SavePrefs();
+    m_reports->SaveReportPrefs();
+}
+
+void Pages::AddReports()
+{
+    m_reports = Page(Panel::Reports).Add<ccReports>("cclReports", kWholePage, Lock::All, m_window);
 }
 
 void Pages::AddPreferences()
@@ -52,6 +64,8 @@ void Pages::AddPreferences()
         Page(Panel::Preferences).Add<PreferencesPage>("cclPreferences", kWholePage, Lock::All, m_window);
     QObject::connect(m_preferences, &PreferencesPage::UseArrowsChanged, m_preferences,
                      [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
+    QObject::connect(m_preferences, &PreferencesPage::ReportRowHeightChanged, m_reports,
+                     &ccReports::SetRowHeight);
 }
 
 } // namespace quillory

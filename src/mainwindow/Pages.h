@@ -10,6 +10,7 @@ namespace quillory {
 
 class EntryPages;
 class PreferencesPage;
+class ccReports;
 class wMainWin;
 
 inline constexpr QSize kPageSize(900, 554);
@@ -38,12 +39,14 @@ public:
 private:
     Holder& Page(Panel panel) const { return *m_panel.Page(static_cast<int>(panel)); }
 
+    void AddReports();
     void AddPreferences();
 
     wMainWin& m_window;
     PagePanel& m_panel;
 
     std::unique_ptr<EntryPages> m_entry;
+    ccReports* m_reports = nullptr;
     PreferencesPage* m_preferences = nullptr;
 };
 

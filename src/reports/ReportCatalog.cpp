@@ -4,6 +4,13 @@
 
 namespace quillory {
 
+ReportTable ReportChoice::Table(Database& db) const
+{
+    if (report.Type.HasChooser() && !entry)
+        return ReportTable::WithoutRows(db, report.ID);
+    return ReportTable::Run(db, report.ID, idx());
+}
+
 ReportCatalog::ReportCatalog(DocumentHost& host, QObject* window)
     : m_host(host), m_window(window), m_reports(StoredReports::Load(host.quilloryDB()))
 {

@@ -2,6 +2,7 @@
 // publishing. Each query is made once.
 #pragma once
 
+#include "render/ReportTable.h"
 #include "reports/Chooser.h"
 
 #include <map>
@@ -16,6 +17,9 @@ struct ReportChoice {
 
     // What stands for "#idx#" in the statement.
     RowId idx() const { return entry ? entry->id : 0; }
+
+    // Runs the report; with an empty chooser it has no rows. Throws ReportFailed.
+    ReportTable Table(Database& db) const;
 };
 
 class ReportCatalog {

@@ -1,6 +1,7 @@
 #include "reports/StoredReports.h"
 
 #include "model/db/RecordText.h"
+#include "model/db/Variables.h"
 #include "platform/Text.h"
 
 namespace quillory {
@@ -41,6 +42,11 @@ std::optional<StoredReport> Find(Database& db, RowId report)
 {
     const RecordSet rows = db.Query("SELECT * FROM Lists WHERE Type > -1 AND ID = ?", report);
     return rows.IsEmpty() ? std::nullopt : std::optional(FromRecord(rows[0]));
+}
+
+int RowHeight(Database& db)
+{
+    return GetVariableInt(db, "Default Report Row Height", -1);
 }
 
 void SetShown(Database& db, const QList<RowId>& reports, bool shown)

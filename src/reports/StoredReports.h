@@ -27,6 +27,9 @@ namespace StoredReports {
 QList<StoredReport> Load(Database& db);
 std::optional<StoredReport> Find(Database& db, RowId report);
 
+// Of every report's rows, on screen and on paper; -1 follows the text size.
+int RowHeight(Database& db);
+
 void SetShown(Database& db, const QList<RowId>& reports, bool shown);
 void SetType(Database& db, RowId report, ReportType type);
 void SetText(Database& db, RowId report, const QString& text);

@@ -1,0 +1,126 @@
+#include "reports/ReportDisplay.h"
+
+#include "grids/DBpopupClass.h"
+#include "platform/Command.h"
+#include "render/ReportListboxClass.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ListboxGlobals.h"
+#include "widgets/PaneSplitter.h"
+
+namespace quillory {
+namespace {
+
+constexpr Frame kReportFrame = {257, 40, 572, 425};
+
+} // namespace
+
+ReportDisplay::ReportDisplay(DocumentHost& host, Holder& page, PaneSplitter& splitter)
+    : QObject(&page),
+      stReportName(
+          page.Add<Label>("stReportName", {258, 16, 571, 20}, Lock::LeftRight, "Report", Qt::AlignHCenter)),
+      dbmenu(page.Add<DBpopupClass>("dbmenu", {257, 16, 200, 20}, Lock::None)),
+      lbReport(page.Add<ReportListboxClass>("lbReport", kReportFrame, Lock::All, host.quilloryDB())),
+      efReport(page.Add<TextArea>("efReport", kReportFrame, Lock::All)),
+      m_host(host),
+      m_page(page),
+      m_splitter(splitter)
+{
+    dbmenu->setFont(SmallFont());
+    ConnectCommand(dbmenu, &PopupMenu::Change, this, &ReportDisplay::ShowChosenEntry);
+    ConnectGuarded(efReport, &TextArea::textChanged, this, &ReportDisplay::StoreText);
+    connect(lbReport, &ReportListboxClass::ReportChanged, this, [this] { m_host.SetSaved(false); });
+}
+
+void ReportDisplay::LoadReport(const std::optional<StoredReport>& report)
+{
+    m_shown = report ? std::optional(ReportChoice{*report}) : std::nullopt;
+    stReportName->setText(report ? report->Name : "Select a Report");
+    lbReport->ShowNothing();
+    dbmenu->DeleteAllRows();
+    ShowControls();
+
+    if (!report)
+        return;
+    if (report->Type.IsText())
+        efReport->setPlainText(report->sqlSelect);
+    else if (report->Type.HasChooser())
+        LoadPopupMenu();
+    else
+        lbReport->ShowReport(report->ID, 0);
+}
+
+void ReportDisplay::LoadPopupMenu()
+{
+    const StoredReport report = m_shown->report;
+    const QList<ChooserEntry> entries = ChooserEntries(m_host, report.Type.kind, &m_page);
+
+    std::vector<Value> values;
+    for (const ChooserEntry& entry : entries)
+        values.insert(values.end(), {entry.id, entry.text});
+    dbmenu->PopulatePopup(RecordSet({{"ID"}, {"Text"}}, std::move(values)), report.Name);
+
+    if (entries.isEmpty())
+        lbReport->ShowWithoutRows(report.ID);
+    else
+        dbmenu->SetListIndex(ChooserRow(entries, report.Type.chooserRow));
+}
+
+void ReportDisplay::ShowChosenEntry()
+{
+    const int row = dbmenu->ListIndex();
+    if (!m_shown || row < 0)
+        return;
+
+    m_shown->chooserRow = m_shown->report.Type.chooserRow = row;
+    m_shown->entry = ChooserEntry{dbmenu->id[row], dbmenu->Text()};
+    StoredReports::SetType(m_host.quilloryDB(), m_shown->report.ID, m_shown->report.Type);
+    m_host.SetSaved(false);
+    lbReport->ShowReport(m_shown->report.ID, m_shown->idx());
+}
+
+void ReportDisplay::StoreText()
+{
+    if (!m_shown || !m_shown->report.Type.IsText())
+        return;
+    m_shown->report.sqlSelect = efReport->Text();
+    StoredReports::SetText(m_host.quilloryDB(), m_shown->report.ID, m_shown->report.sqlSelect);
+    m_host.SetSaved(false);
+}
+
+// The splitter does the showing, since it knows whether there is room, and would else undo the hiding.
+void ReportDisplay::ShowControls()
+{
+    const std::pair<QWidget*, bool> wanted[] = {{lbReport, ShowsTable()},
+                                                {efReport, m_shown && !ShowsTable()},
+                                                {dbmenu, m_shown && m_shown->report.Type.HasChooser()}};
+    for (const auto& [control, visible] : wanted) {
+        m_splitter.setAttachedControlNormallyVisible(control, visible);
+        if (!visible)
+            control->hide();
+    }
+    m_splitter.behave();
+
+    // The title stands in the middle of what the chooser leaves of their row.
+    stReportName->setContentsMargins(ControlOf(dbmenu)->Visible() ? dbmenu->width() : 0, 0, 0, 0);
+}
+
+void ReportDisplay::AutoFitColumnWidths(const QString& mode)
+{
+    if (!ShowsTable())
+        return;
+    ListboxGlobals::FitColumnsToText(*lbReport, mode);
+    lbReport->UpdateColWidths();
+    m_host.SetSaved(false);
+}
+
+void ReportDisplay::ConvertColumnWidths(const QString& mode)
+{
+    if (!ShowsTable())
+        return;
+    (mode == u"Percentage" ? ListboxGlobals::SetPercentageWidths
+                           : ListboxGlobals::SetRelativeWidths)(*lbReport);
+    lbReport->UpdateColWidths();
+    m_host.SetSaved(false);
+}
+
+} // namespace quillory

@@ -1,0 +1,128 @@
+#include "SmallSeason.h"
+#include "model/db/Variables.h"
+#include "platform/Files.h"
+#include "reports/PrintCommands.h"
+#include "reports/ReportPrinter.h"
+#include "toolkit/print/Printer.h"
+#include "webstyles/SupportFiles.h"
+
+#include <QPrinter>
+#include <QScopeGuard>
+
+namespace quillory {
+namespace {
+
+using namespace DatabaseGlobals;
+
+class Printing : public SmallSeason {
+protected:
+    Printing() { SetVariableBool(db, "Display Report Date", false); }
+
+    // The texts of each sheet, joined by blanks.
+    QStringList PrintChecked()
+    {
+        job = PrintJob(PageSetupFromText({}));
+        ReportPrinter(host, job, nullptr).PrintCheckedReports();
+
+        QStringList sheets;
+        for (const PrintSheet& sheet : job.Sheets()) {
+            QStringList texts;
+            for (const PrintSheet::Text& text : sheet.texts)
+                texts << text.text;
+            sheets << texts.join(u' ').simplified();
+        }
+        return sheets;
+    }
+
+    PrintJob job{PageSetupFromText({})};
+};
+
+TEST_F(Printing, EachGameGetsASheetWithItsFollowersBelow)
+{
+    AddReport("Site", ReportKind::Link, "https://example.org");
+    GroupWithNext(AddReport("Box", ReportKind::Game));
+    const RowId more = AddReport("More", ReportKind::Game);
+    StoredReports::SetShown(db, {more}, false);
+    db.Execute("DELETE FROM Stats WHERE PlayerID <> 7");
+
+    EXPECT_THAT(PrintChecked(),
+                ElementsAre("Box: Bees (W, 5-3) Name R Cole 2 TOTALS 2 More Name R Cole 2 TOTALS 2",
+                            "Box: Owls (L, 1-2) Name R Cole 1 TOTALS 1 More Name R Cole 1 TOTALS 1"));
+}
+
+TEST_F(Printing, ATextFollowerPrintsItsTextAndALinkNothing)
+{
+    const QList<RowId> chain = {AddReport("All", ReportKind::Overall),
+                                AddReport("Site", ReportKind::Link, "https://example.org"),
+                                AddReport("Notes", ReportKind::TextArea, "Well played")};
+    for (const RowId report : chain)
+        GroupWithNext(report);
+    StoredReports::SetShown(db, chain.mid(1), false);
+    SetVariableBool(db, "Display Report Title", false);
+
+    EXPECT_THAT(PrintChecked(), ElementsAre("Name R Abel 12 Best 4 Cole 3 TOTALS 19", "Notes Well played"));
+}
+
+TEST_F(Printing, AFailingReportIsNamedOnceAndLeftOut)
+{
+    StoredReports::SetText(db, AddReport("Broken", ReportKind::Player), "DELETE FROM Stats");
+    AddReport("All", ReportKind::Overall);
+
+    EXPECT_THAT(PrintChecked(), ElementsAre("All Name R Abel 12 Best 4 Cole 3 TOTALS 19"));
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_THAT(user.questions[0].explanation, HasText("'Broken'"));
+}
+
+TEST_F(Printing, ColoursComeFromTheStyleSheetAsItIsNow)
+{
+    AddReport("All", ReportKind::Overall);
+    const auto fillsWith = [&](const QString& styleSheet) {
+        SupportFiles::Store(db, SupportFile::MasterStyles, styleSheet);
+        PrintChecked();
+        QStringList fills;
+        for (const PrintSheet::Box& box : job.Sheets().first().boxes)
+            fills << box.fill.name();
+        fills.removeDuplicates();
+        return fills;
+    };
+
+    EXPECT_THAT(
+        fillsWith(".TableHeadings { background-color: #123; } .oddrow { background-color: #EEEEFF; }"),
+        ElementsAre("#112233", "#eeeeff", "#ebebeb"));
+    EXPECT_THAT(fillsWith(""), ElementsAre("#000000", "#ffffff", "#ebebeb"));
+}
+
+TEST_F(Printing, ThePageSetupIsKeptInTheDocumentAndUsed)
+{
+    AddReport("All", ReportKind::Overall);
+    const QString pdf = host.folder.filePath("reports.pdf");
+    bool confirm = false;
+    std::optional<QPageLayout::Orientation> printed;
+    const auto pageSetup = [&](QPrinter& printer, QWidget*) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return confirm;
+    };
+    const auto print = [&](QPrinter& printer, QWidget*) {
+        printed = printer.pageLayout().orientation();
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    const auto restore =
+        qScopeGuard([before = SetPrintDialogs({pageSetup, print})] { SetPrintDialogs(before); });
+
+    PrintCommands::PageSetup(host, nullptr);
+    EXPECT_TRUE(host.saved);
+    confirm = true;
+    PrintCommands::PageSetup(host, nullptr);
+    EXPECT_FALSE(host.saved);
+
+    PrintCommands::PrintMenuAction(host, {}, nullptr);
+    EXPECT_EQ(printed, std::nullopt);
+    user.answers << Answer::Action;
+    PrintCommands::PrintMenuAction(host, {}, nullptr);
+    EXPECT_EQ(printed, QPageLayout::Landscape);
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+}
+
+} // namespace
+} // namespace quillory
