@@ -52,7 +52,12 @@
 				heading.setAttribute("role", "columnheader");
 				heading.tabIndex = 0;
 				heading.addEventListener("click", () => sortBy(table, heading));
-				heading.addEventListener("keydown", (event) => event.key === "Enter" && sortBy(table, heading));
+				heading.addEventListener("keydown", (event) => {
+					if (event.key === "Enter") {
+						event.preventDefault();
+						sortBy(table, heading);
+					}
+				});
 			}
 		}
 	}
