@@ -65,7 +65,7 @@ ccStats::ccStats(DocumentHost& host) : Holder({440, 503}), m_host(host)
     cSetButton->captionDY = -1;
     ConnectCommand(cSetButton, &placardButton::pressed, this, &ccStats::ShowSetMenu);
     for (const auto& [item, forward] : {std::pair("GamesNextSet", true), {"GamesPreviousSet", false}}) {
-        BindMenu(this, item, [this, forward] {
+        BindMenu(this, item, [this, forward = forward] {
             m_host.GoToPanel(Panel::Games);
             GoToSet(forward);
         });

@@ -72,7 +72,7 @@ std::vector<ListRow> DatabaseListbox::ReadRows() const
     std::vector<ListRow> rows;
     rows.reserve(records.RecordCount());
     for (const Record record : records) {
-        ListRow& row = rows.emplace_back(QStringList(columns.size()), record[0].Id());
+        ListRow& row = rows.emplace_back(ListRow{QStringList(columns.size()), record[0].Id()});
         for (int column = 0; column < columns.size(); ++column) {
             const Value& value = record[column];
             if (columns[column].kind == CellKind::CheckBox)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -172,10 +173,13 @@ bool EditListbox::TakeMovingKey(const QKeyEvent& key)
             return true;
         const bool forward = isArrow ? key.key() == Qt::Key_Right : !shifted;
         // Tab leaves the list after its last cell, and Ctrl+Tab at once.
-        if (const QModelIndex next = NextEditableCell(currentIndex(), forward); next.isValid() && !control)
+        if (const QModelIndex next = NextEditableCell(currentIndex(), forward); next.isValid() && !control) {
+            if (next.row() != CurrentRow())
+                horizontalScrollBar()->setValue(0); // to show whose row begins
             GoToCell(next.row(), next.column());
-        else if (!isArrow)
+        } else if (!isArrow) {
             focusNextPrevChild(forward);
+        }
         return true;
     }
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -259,8 +263,10 @@ void EditListbox::inputMethodEvent(QInputMethodEvent* event)
 
 void EditListbox::focusInEvent(QFocusEvent* event)
 {
-    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason)
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason) {
+        horizontalScrollBar()->setValue(0);
         selectionModel()->setCurrentIndex(NextEditableCell({}, true), QItemSelectionModel::NoUpdate);
+    }
     SelectListbox::focusInEvent(event);
     if (IsEditing() && event->reason() != Qt::MouseFocusReason)
         m_editor->setFocus();

@@ -113,6 +113,14 @@ TEST_F(Entry, TheSplittersAndTheTeamsNameComeBack)
     EXPECT_EQ(again.cclStats->lbStats1->size(), QSize(470, 260));
 }
 
+TEST_F(Entry, TabbingIntoTheNextRowShowsWhoseItIs)
+{
+    stats.EnterEditMode(0, stats.ColumnCount() - 1);
+    ASSERT_LT(stats.columnViewportPosition(kPlayerColumn), 0);
+    Type("1\t");
+    EXPECT_GT(stats.columnViewportPosition(kPlayerColumn), 0);
+}
+
 TEST_F(Entry, AnOpenCellBelongsToTheGameItWasOpenedIn)
 {
     Choose("GamesDuplicateGame");
