@@ -23,6 +23,8 @@ WindowMenuWindow::WindowMenuWindow(const QString& title, QSize contentSize, QWid
     setMenuBar(m_menus);
     setCentralWidget(m_content);
     resize(sizeHint());
+    if (parent)
+        move(parentWidget()->geometry().center() - rect().center());
     WindowMenuManager::Add(this);
 
     BindMenu(this, "WindowMinimize", [this] { WindowMenuManager::Minimize(*this); }).EnabledWhen([] {

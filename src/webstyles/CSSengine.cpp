@@ -178,10 +178,12 @@ QString CSSengine::ReturnStyleValue(const QString& style, const QString& propert
     for (const StyleClass& rule : m_styles) {
         if (!EqualsNoCase(rule.name, style))
             continue;
-        for (auto last = rule.declarations.rbegin(); last != rule.declarations.rend(); ++last) {
-            if (EqualsNoCase(last->property, property))
-                return last->value;
-        }
+        const auto last = std::find_if(rule.declarations.rbegin(), rule.declarations.rend(),
+                                       [&](const StyleDeclaration& declaration) {
+                                           return EqualsNoCase(declaration.property, property);
+                                       });
+        if (last != rule.declarations.rend())
+            return last->value;
     }
     return {};
 }
