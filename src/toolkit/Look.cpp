@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace quillory {
 namespace {
@@ -27,11 +30,41 @@ QPalette LightPalette()
     return palette;
 }
 
+// Fusion, with the sort arrow above a heading: beside it, the arrow would hide that of a narrow column.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_Header || !header || header->sortIndicator == QStyleOptionHeader::None) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+
+        QStyleOptionHeader unsorted = *header;
+        unsorted.sortIndicator = QStyleOptionHeader::None;
+        painter->save(); // Qt leaves an empty clip region behind
+        QProxyStyle::drawControl(element, &unsorted, painter, widget);
+        painter->restore();
+
+        constexpr int kArrowRows = 3;
+        const bool up = header->sortIndicator == QStyleOptionHeader::SortUp;
+        for (int row = 0; row < kArrowRows; ++row) {
+            const int reach = 1 + (up ? row : kArrowRows - 1 - row);
+            painter->fillRect(header->rect.center().x() - reach, header->rect.top() + row, 2 * reach, 1,
+                              header->palette.link());
+        }
+    }
+};
+
 } // namespace
 
 void ApplyLook()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Style);
     QApplication::setPalette(LightPalette());
     QApplication::setFont(SystemFont());
 
