@@ -1,9 +1,11 @@
 #include "mainwindow/Pages.h"
 
 #include "entry/EntryPages.h"
+#include "ftppage/ccFTP.h"
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
 #include "reports/ccReports.h"
+#include "reports/web/WebSite.h"
 
 namespace quillory {
 namespace {
@@ -20,6 +22,7 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
     m_entry = std::make_unique<EntryPages>(window, Page(Panel::Roster), Page(Panel::Games));
     AddReports();
     AddPreferences();
+    AddFtp();
 }
 
 Pages::~Pages() = default;
@@ -29,6 +32,7 @@ void Pages::Initialize()
     m_entry->Initialize();
     m_reports->Initialize();
     m_preferences->Load();
+    m_ftp->Initialize();
 }
 
 void Pages::FillNewDocument()
@@ -51,6 +55,7 @@ void Pages::SavePrefs()
     m_preferences->SavePrefs();
     m_entry->SavePrefs();
     m_reports->SaveReportPrefs();
+    m_ftp->SavePrefs();
 }
 
 void Pages::AddReports()
@@ -66,6 +71,14 @@ void Pages::AddPreferences()
                      [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
     QObject::connect(m_preferences, &PreferencesPage::ReportRowHeightChanged, m_reports,
                      &ccReports::SetRowHeight);
+}
+
+void Pages::AddFtp()
+{
+    const auto writeSite = [this](const QString& folder) {
+        return CreateAllWebReports(m_window, folder, &m_window);
+    };
+    m_ftp = Page(Panel::Ftp).Add<ccFTP>("cclFTP", kWholePage, Lock::All, m_window, writeSite);
 }
 
 } // namespace quillory

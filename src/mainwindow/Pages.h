@@ -10,6 +10,7 @@ namespace quillory {
 
 class EntryPages;
 class PreferencesPage;
+class ccFTP;
 class ccReports;
 class wMainWin;
 
@@ -41,6 +42,7 @@ private:
 
     void AddReports();
     void AddPreferences();
+    void AddFtp();
 
     wMainWin& m_window;
     PagePanel& m_panel;
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<EntryPages> m_entry;
     ccReports* m_reports = nullptr;
     PreferencesPage* m_preferences = nullptr;
+    ccFTP* m_ftp = nullptr;
 };
 
 } // namespace quillory
