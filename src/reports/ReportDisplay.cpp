@@ -7,6 +7,11 @@
 #include "toolkit/ListboxGlobals.h"
 #include "widgets/PaneSplitter.h"
 
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
 namespace quillory {
 namespace {
 
@@ -42,11 +47,19 @@ void ReportDisplay::LoadReport(const std::optional<StoredReport>& report)
     if (!report)
         return;
     if (report->Type.IsText())
-        efReport->setPlainText(report->sqlSelect);
+        LoadTextAreaReport();
     else if (report->Type.HasChooser())
         LoadPopupMenu();
     else
         lbReport->ShowReport(report->ID, 0);
+}
+
+void ReportDisplay::LoadTextAreaReport()
+{
+    // The area has its own line ends, which must not replace the stored ones before anything is typed.
+    const QSignalBlocker untouched(efReport);
+    efReport->setPlainText(m_shown->report.sqlSelect);
+    m_host.SetSaved(false);
 }
 
 void ReportDisplay::LoadPopupMenu()
@@ -106,19 +119,26 @@ void ReportDisplay::ShowControls()
 
 void ReportDisplay::AutoFitColumnWidths(const QString& mode)
 {
-    if (!ShowsTable())
-        return;
-    ListboxGlobals::FitColumnsToText(*lbReport, mode);
-    lbReport->UpdateColWidths();
-    m_host.SetSaved(false);
+    ChangeColumnWidths([&](Listbox& list) { ListboxGlobals::FitColumnsToText(list, mode); });
 }
 
 void ReportDisplay::ConvertColumnWidths(const QString& mode)
 {
+    ChangeColumnWidths(mode == u"Percentage" ? ListboxGlobals::SetPercentageWidths
+                                             : ListboxGlobals::SetRelativeWidths);
+}
+
+void ReportDisplay::ChangeColumnWidths(const std::function<void(Listbox&)>& change)
+{
     if (!ShowsTable())
         return;
-    (mode == u"Percentage" ? ListboxGlobals::SetPercentageWidths
-                           : ListboxGlobals::SetRelativeWidths)(*lbReport);
+
+    // The change goes by pixels. In a table that the splitter has squeezed, columns would round to nothing.
+    Control& table = *ControlOf(lbReport);
+    const auto restore = qScopeGuard([&table, width = table.Width()] { table.SetWidth(width); });
+    table.SetWidth(std::max(table.Width(), kReportFrame.width));
+
+    change(*lbReport);
     lbReport->UpdateColWidths();
     m_host.SetSaved(false);
 }

@@ -4,10 +4,13 @@
 #include "reports/ReportCatalog.h"
 #include "toolkit/Holder.h"
 
+#include <functional>
+
 namespace quillory {
 
 class DBpopupClass;
 class Label;
+class Listbox;
 class PaneSplitter;
 class ReportListboxClass;
 class TextArea;
@@ -34,10 +37,12 @@ public:
     void ConvertColumnWidths(const QString& mode); // "Percentage" or "Relative"
 
 private:
+    void LoadTextAreaReport();
     void LoadPopupMenu();
     void ShowChosenEntry();
     void StoreText();
     void ShowControls();
+    void ChangeColumnWidths(const std::function<void(Listbox&)>& change);
 
     DocumentHost& m_host;
     Holder& m_page;

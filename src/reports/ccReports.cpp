@@ -229,6 +229,13 @@ void ccReports::LoadReport()
     m_display->LoadReport(report);
 }
 
+// A command can come from another page, on which the data have changed since the report was shown.
+void ccReports::CatchUp()
+{
+    if (m_host.CurrentPanel() != Panel::Reports)
+        LoadReport();
+}
+
 void ccReports::ReportsChanged()
 {
     m_host.SetSaved(false);
@@ -287,9 +294,7 @@ void ccReports::RestoreDefaultReports()
 
 void ccReports::SaveReportAsAction()
 {
-    // The command can come from another page, on which the data have changed since the report was shown.
-    if (m_host.CurrentPanel() != Panel::Reports)
-        LoadReport();
+    CatchUp();
     const auto webPage = [this] {
         ReportCatalog catalog(m_host, this);
         return WebPages(m_db, catalog).CreateWebReport(Shown());
@@ -334,6 +339,7 @@ void ccReports::PrintCheckedReports()
 
 void ccReports::PrintMenuAction()
 {
+    CatchUp();
     PrintCommands::PrintMenuAction(m_host, m_display->Shown(), this);
 }
 

@@ -47,6 +47,7 @@ private:
     std::optional<RowId> SelectedReport() const;
     const ReportChoice& Shown() const;
     void ShowSelectedReport();
+    void CatchUp();
     void ReportsChanged();
 
     void AddReport();

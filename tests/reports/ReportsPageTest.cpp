@@ -1,5 +1,7 @@
+#include "platform/Numbers.h"
 #include "reports/ccReports.h"
 #include "support/Gui.h"
+#include "support/PdfPrinter.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
@@ -135,6 +137,37 @@ TEST_F(ReportsPage, WidthsAreStoredWithTheirOwnReport)
     Choose("ChangeColumnWidthModeAll");
     EXPECT_THAT(Widths(), ElementsAre(HasText("%"), HasText("%"), "50%", "50%"));
     EXPECT_EQ(reports.ListIndex(), 0);
+}
+
+TEST_F(ReportsPage, ASqueezedTableKeepsItsProportionsThroughAChangeOfMode)
+{
+    db.Execute("UPDATE ListFields SET colWidth = '3*' WHERE ListID > 9 AND aliasName = 'Last'");
+    Find<PaneSplitter>(page, "ssReportsVert").setPosition(page.width());
+
+    user.answers = {{Answer::Action, Answer::Alternate}};
+    Choose("ChangeColumnWidthModeAll");
+    Choose("ChangeColumnWidthModeAll");
+    ASSERT_THAT(Widths(), ElementsAre(HasText("*"), "1*", HasText("*"), "1*"));
+    EXPECT_NEAR(LeadingNumber(Widths().first()), 3, 0.05);
+}
+
+TEST_F(ReportsPage, LookingAtATextLeavesItAsItIs)
+{
+    StoredReports::SetText(db, 12, "one\r\ntwo");
+    reports.SetListIndex(2);
+    EXPECT_EQ(StoredReports::Find(db, 12)->sqlSelect, "one\r\ntwo");
+}
+
+TEST_F(ReportsPage, PrintingFromAnotherPageShowsWhatWasChangedThere)
+{
+    reports.SetListIndex(1);
+    host.panel = Panel::Roster;
+    db.Execute("UPDATE Players SET First = 'Anna' WHERE Last = 'Abel'");
+
+    const PdfPrinter printer;
+    user.answers << Answer::Alternate;
+    Choose("FilePrint");
+    EXPECT_THAT(printer.Pages(), ElementsAre(HasText("Log: Abel, Anna")));
 }
 
 TEST(DefaultReportsOnThePage, AllRunInANewDocument)
