@@ -16,6 +16,7 @@
 #include "widgets/AutoButton.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace quillory {
@@ -36,13 +37,12 @@ ccFTP::ccFTP(DocumentHost& host, RemoteSite::SiteWriter writeSite)
     m_fields =
         Add<SiteFields>("SiteFields", {10, 70, SiteFields::kSize.width(), SiteFields::kSize.height()}, None);
     FileList = Add<RemoteFileList>("FileList", {266, 46, 564, 424}, All);
-    bConnect = Add<BevelButton>("bConnect", {95, 16, 155, 40}, None, "", kTextSize);
+    bConnect = Add<QPushButton>("bConnect", {95, 16, 155, 40}, None);
     auto* cSetButton = Add<AutoButton>("cSetButton", {266, 16, 51, 22}, None, Pictures::popupmenu());
     auto* UpLevelButton = Add<AutoButton>("UpLevelButton", {323, 16, 37, 22}, None, Pictures::ftpUpLevel());
     pmListPath = Add<PopupMenu>("pmListPath", {366, 16, 220, 22}, None);
     stPath = Add<Label>("stPath", {266, 474, 564, 20}, LeftRight | Bottom, "", Qt::AlignLeft, kSmallTextSize);
 
-    bConnect->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bConnect->setIconSize(Pictures::ftp_connect().size());
     SetLoggedIn(false);
     new ConnectionSheets(*m_site, this);
@@ -54,7 +54,7 @@ ccFTP::ccFTP(DocumentHost& host, RemoteSite::SiteWriter writeSite)
     connect(&m_site->mySocket(), &FTPSocket::LoggedIn, this, [this] { SetLoggedIn(true); });
     connect(m_site, &RemoteSite::Listed, this, &ccFTP::ShowListing);
 
-    ConnectCommand(bConnect, &BevelButton::clicked, this, &ccFTP::bConnect_Action);
+    ConnectCommand(bConnect, &QPushButton::clicked, this, &ccFTP::bConnect_Action);
     ConnectCommand(pmListPath, &PopupMenu::activated, this, &ccFTP::pmListPath_Change);
     ConnectCommand(UpLevelButton, &AutoButton::clicked, this,
                    [this] { m_site->List(FTPModule::ParentDirectory(m_site->myPath(), "/")); });

@@ -5,9 +5,11 @@
 #include "model/DocumentHost.h"
 #include "toolkit/Holder.h"
 
+class QPushButton;
+
 namespace quillory {
 
-class BevelButton;
+
 class Label;
 class PopupMenu;
 class RemoteFileList;
@@ -56,7 +58,7 @@ private:
 
     SiteFields* m_fields;
     RemoteFileList* FileList;
-    BevelButton* bConnect;
+    QPushButton* bConnect;
     PopupMenu* pmListPath;
     Label* stPath;
 };
