@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace quillory {
 
-
 class Label;
 class PopupMenu;
 class RemoteFileList;
