@@ -1,16 +1,12 @@
 #include "widgets/numberTextArea.h"
 
-#include <QKeyEvent>
+#include "widgets/KeyFilter.h"
 
 namespace quillory {
 
-void numberTextArea::keyPressEvent(QKeyEvent* event)
+numberTextArea::numberTextArea(const QString& text) : QLineEdit(text)
 {
-    const QString text = event->text();
-    const bool typesCharacter = !text.isEmpty() && text.front().category() != QChar::Other_Control &&
-                                !event->modifiers().testFlag(Qt::ControlModifier);
-    if (!typesCharacter || QStringView(u"0123456789.").contains(text.front()))
-        QLineEdit::keyPressEvent(event);
+    FilterTypedCharacters(*this, [](QChar typed) { return QStringView(u"0123456789.").contains(typed); });
 }
 
 } // namespace quillory

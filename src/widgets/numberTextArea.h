@@ -9,10 +9,7 @@ class numberTextArea : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    explicit numberTextArea(const QString& text = {});
 };
 
 } // namespace quillory
