@@ -4,8 +4,11 @@
 #include "ftppage/ccFTP.h"
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
+#include "platform/Command.h"
+#include "reporteditor/ccAddReport.h"
 #include "reports/ccReports.h"
 #include "reports/web/WebSite.h"
+#include "toolkit/MenuDispatch.h"
 
 namespace quillory {
 namespace {
@@ -21,6 +24,7 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
 
     m_entry = std::make_unique<EntryPages>(window, Page(Panel::Roster), Page(Panel::Games));
     AddReports();
+    AddReportEditor();
     AddPreferences();
     AddFtp();
 }
@@ -61,6 +65,20 @@ void Pages::SavePrefs()
 void Pages::AddReports()
 {
     m_reports = Page(Panel::Reports).Add<ccReports>("cclReports", kWholePage, Lock::All, m_window);
+}
+
+void Pages::AddReportEditor()
+{
+    auto* editor = Page(Panel::ReportEditor)
+                       .Add<ccAddReport>("cclModifyReports", {0, 1, 850, 553}, Lock::TopBottom, m_window);
+    ConnectGuarded(m_reports, &ccReports::EditReportRequested, editor, &ccAddReport::EditReport);
+    ConnectGuarded(editor, &ccAddReport::Entered, editor, [this] { m_window.ManageToolbar(true); });
+    ConnectGuarded(editor, &ccAddReport::Left, editor, [this] {
+        m_window.ManageToolbar(false);
+        m_reports->RefreshReportList();
+    });
+    BindMenu(editor, "editReportSave", [editor] { editor->SaveReportAndReturn(); });
+    BindMenu(editor, "editReportCancel", [editor] { editor->CleanUp(); });
 }
 
 void Pages::AddPreferences()

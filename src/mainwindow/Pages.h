@@ -41,6 +41,7 @@ private:
     Holder& Page(Panel panel) const { return *m_panel.Page(static_cast<int>(panel)); }
 
     void AddReports();
+    void AddReportEditor();
     void AddPreferences();
     void AddFtp();
 

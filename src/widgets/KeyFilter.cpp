@@ -10,7 +10,8 @@ class KeyFilter : public QObject {
 public:
     KeyFilter(QWidget& field, std::function<bool(QChar)> accepts)
         : QObject(&field), m_accepts(std::move(accepts))
-    {}
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override

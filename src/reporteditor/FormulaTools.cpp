@@ -1,0 +1,140 @@
+#include "reporteditor/FormulaTools.h"
+
+#include "platform/Command.h"
+#include "reporteditor/FormulaField.h"
+#include "toolkit/Holder.h"
+#include "toolkit/ListFilling.h"
+
+namespace quillory {
+namespace {
+
+struct Operator {
+    int left;
+    int width;
+    const char* name;
+    const char* caption;
+    const char* inserts;
+    const char* helpTag = "";
+};
+
+// Dividing goes by way of 1.0, or the engine would drop the fraction of two whole numbers.
+constexpr Operator kOperators[] = {
+    {269, 18, "bResult0", "+", "+"},
+    {286, 18, "bResult1", "-", "-"},
+    {303, 18, "bResult4", "*", "*", "Adds multiplier to formula"},
+    {320, 18, "bResult5", "/", "*1.0/", "Adds divider to formula"},
+    {337, 42, "bResult3", "sum()", "sum()", "Adds sum to formula"},
+    {381, 18, "bResult2", "||", "||", "Concatenates strings"},
+    {406, 40, "bResult6", "Link", "#link#", "Adds Link to formula"},
+};
+
+struct Table {
+    int left;
+    const char* name;
+    const char* alias;
+};
+
+constexpr Table kTables[] = {{408, "Players", "p."}, {550, "Games", "g."}, {694, "Stats", "s."}};
+
+Listbox* AddList(Holder& page, const QString& title, int left, const QStringList& headings,
+                 const QString& widths)
+{
+    page.Add<Label>("st" + title, {left, 199, 135, 18}, Lock::None, title, Qt::AlignHCenter, kSmallTextSize);
+    auto* list = page.Add<Listbox>("lb" + title, {left, 217, 135, 235}, Lock::TopBottom, headings, widths);
+    list->SetTextSize(kSmallTextSize);
+    return list;
+}
+
+} // namespace
+
+FormulaTools::FormulaTools(Database& db, Holder& page, QWidget& group) : QObject(&page), m_db(db)
+{
+    using enum Lock;
+    page.AddIn<Label>(&group, "stResult", {269, 73, 51, 20}, None, "Result", Qt::AlignLeft, kSmallTextSize);
+    efFormula = page.AddIn<FormulaField>(&group, "efFormula", {269, 92, 515, 77}, LeftRight);
+    auto* bTest = page.AddIn<BevelButton>(&group, "bTest", {786, 92, 36, 18}, Right, "Test");
+    auto* bClear = page.AddIn<BevelButton>(&group, "bClear", {786, 113, 18, 18}, Right, "X");
+    bClear->setToolTip("Clear Contents");
+    AddOperators(page, group);
+    fieldStatus = page.AddIn<Label>(&group, "fieldStatus", {453, 171, 329, 16}, Right, QString(),
+                                    Qt::AlignRight, kSmallTextSize);
+    AddLists(page);
+
+    ConnectCommand(bTest, &BevelButton::clicked, this, &FormulaTools::Test);
+    connect(bClear, &BevelButton::clicked, efFormula, &FormulaField::clear);
+}
+
+void FormulaTools::AddOperators(Holder& page, QWidget& group)
+{
+    for (const Operator& each : kOperators) {
+        auto* button = page.AddIn<BevelButton>(&group, each.name, {each.left, 171, each.width, 18},
+                                               Lock::None, each.caption);
+        button->setToolTip(each.helpTag);
+        connect(button, &BevelButton::clicked, this, [this, text = QString(each.inserts)] {
+            efFormula->AddToField(text);
+            if (text.endsWith(u"()"))
+                efFormula->moveCursor(QTextCursor::PreviousCharacter);
+        });
+    }
+}
+
+void FormulaTools::AddLists(Holder& page)
+{
+    lbFavorites = AddList(page, "Favorites", 256, {"Field"}, {});
+    lbFavorites->setToolTip("Click on an item below to add it to the fields above");
+    lbFavorites->hooks.takeCellClick = [this](int row, int) {
+        emit FavoriteChosen(m_favorites.value(row));
+        return false;
+    };
+
+    for (const Table& table : kTables) {
+        Listbox* list = AddList(page, table.name, table.left, {"Name", "Type"}, ",50");
+        list->setToolTip("Click on an item below to add it to the result field above");
+        list->hooks.takeCellClick = [this, list, table](int row, int) {
+            efFormula->AddToField(table.alias + list->Cell(row, 0));
+            return false;
+        };
+        m_tableLists << list;
+    }
+}
+
+void FormulaTools::LoadTables()
+{
+    for (int index = 0; const Table& table : kTables)
+        DatabaseGlobals::PopulateListFromSchema(*m_tableLists[index++], m_db.FieldSchema(table.name));
+}
+
+void FormulaTools::FillFavoritesList(const QList<Favorite>& favorites)
+{
+    m_favorites = favorites;
+    lbFavorites->DeleteAllRows();
+    for (const Favorite& favorite : favorites)
+        lbFavorites->AddRow({favorite.name});
+}
+
+void FormulaTools::EnableLists(bool enabled)
+{
+    lbFavorites->setEnabled(enabled);
+    for (Listbox* list : std::as_const(m_tableLists))
+        list->setEnabled(enabled);
+}
+
+void FormulaTools::Test()
+{
+    const FormulaTest test = TestFormula(m_db, efFormula->Text());
+    ShowStatus(*fieldStatus, test.message, test.valid);
+}
+
+void ShowStatus(Label& line, const QString& text, bool good)
+{
+    QFont font = line.font();
+    font.setBold(true);
+    line.setFont(font);
+
+    QPalette palette = line.palette();
+    palette.setColor(QPalette::WindowText, good ? QColor(0, 0x80, 0) : QColor(0x80, 0, 0));
+    line.setPalette(palette);
+    line.setText(text);
+}
+
+} // namespace quillory

@@ -1,0 +1,80 @@
+#include "reporteditor/Formulas.h"
+
+#include "model/db/Variables.h"
+#include "model/lists/ReportSql.h"
+#include "model/sports/SportInterface.h"
+#include "platform/Text.h"
+
+namespace quillory {
+
+QString sqlString(const QString& formula)
+{
+    const bool players = ContainsNoCase(formula, u"p.");
+    const bool games = ContainsNoCase(formula, u"g.");
+
+    QString query = "SELECT " + formula + u' ';
+    if (ContainsNoCase(formula, u"s.") || (players && games)) {
+        query += "FROM Stats s ";
+        if (players)
+            query += "LEFT JOIN Players p ON p.ID = s.PlayerID ";
+        if (games)
+            query += "LEFT JOIN Games g ON g.ID = s.GameID ";
+    } else if (players) {
+        query += "FROM Players p ";
+    } else if (games) {
+        query += "FROM Games g ";
+    }
+    return query;
+}
+
+FormulaTest TestFormula(Database& db, const QString& formula)
+{
+    try {
+        const RecordSet result = db.QueryReadOnly(ReportSql::ForChoice(sqlString(formula), 0));
+        return {true, "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
+    } catch (const DatabaseError& error) {
+        return {false, error.EngineMessage()};
+    }
+}
+
+const QStringList& ReportKindNames()
+{
+    static const QStringList names = {"Overall", "Player", "Game (Boxscore)", "Text Area", "Link"};
+    return names;
+}
+
+bool HasColumns(ReportKind kind)
+{
+    return kind != ReportKind::TextArea && kind != ReportKind::Link;
+}
+
+QList<Favorite> ReadFavorites(const QString& text)
+{
+    constexpr QStringView kAs = u" AS ";
+
+    QList<Favorite> favorites;
+    if (text.isEmpty())
+        return favorites;
+    for (const QString& line : ReplaceLineEndings(text, "\r").split(u'\r')) {
+        const QStringList fields = line.split(u'\t');
+        const QString definition = fields.value(1);
+        const qsizetype as = definition.lastIndexOf(kAs, Qt::CaseInsensitive);
+        favorites << Favorite{.name = fields.value(0),
+                              .formula = as < 0 ? QString() : definition.left(as),
+                              .heading = as < 0 ? definition : definition.mid(as + kAs.size()),
+                              .format = fields.value(2)};
+    }
+    return favorites;
+}
+
+QList<Favorite> FavoritesOf(Database& db, const SportInterface& sport, ReportKind kind)
+{
+    const QStringList defaults = {sport.kCommonOverall(), sport.kCommonPlayer(), sport.kCommonGame()};
+    const int index = static_cast<int>(kind);
+    if (index < 0 || index >= defaults.size())
+        return {};
+    return ReadFavorites(
+        DatabaseGlobals::GetVariable(db, "Favorites " + ReportKindNames()[index], defaults[index]));
+}
+
+} // namespace quillory

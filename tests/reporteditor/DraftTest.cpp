@@ -1,0 +1,126 @@
+#include "model/db/Variables.h"
+#include "reporteditor/Formulas.h"
+#include "reporteditor/ReportDraft.h"
+#include "support/Rows.h"
+#include "support/Test.h"
+#include "support/TestHost.h"
+
+namespace quillory {
+namespace {
+
+class Draft : public testing::Test {
+protected:
+    TestHost host;
+    Database& db = host.quilloryDB();
+    ReportDraft draft{db, std::nullopt};
+
+    void AddColumn(const QString& formula)
+    {
+        draft.AddField();
+        draft.report.Fields.last().colExpression = formula;
+    }
+
+    QStringList Stored()
+    {
+        return Rows(db, "SELECT l.ID, Name, Type, aliasName FROM Lists l LEFT JOIN ListFields f "
+                        "ON f.ListID = l.ID WHERE Type > -1 ORDER BY fieldOrder");
+    }
+};
+
+TEST_F(Draft, AFormulaIsTriedOnTheTablesItNamesAndCanOnlyRead)
+{
+    db.Execute("INSERT INTO Players (Last) VALUES ('Ames')");
+    const std::pair<const char*, const char*> cases[] = {
+        {"1+1", "Syntax is Valid (2)"},
+        {"P.Last", "Syntax is Valid (Ames)"},
+        {"g.Opponent", "Syntax is Valid ()"},
+        {"p.Last || g.Opponent", "Syntax is Valid ()"},
+        {"count(s.Single + p.ID)", "Syntax is Valid (0)"},
+        {"s.Nothing", "no such column: s.Nothing"},
+    };
+    for (const auto& [formula, message] : cases)
+        EXPECT_EQ(TestFormula(db, formula).message, message);
+
+    for (const char* formula : {"", "1; DELETE FROM Players", "(SELECT max(value) FROM Variables)"})
+        EXPECT_FALSE(TestFormula(db, formula).valid) << formula;
+    EXPECT_THAT(Rows(db, "SELECT Last FROM Players"), ElementsAre("Ames"));
+}
+
+TEST_F(Draft, TheDocumentsOwnFavouritesComeBeforeTheSports)
+{
+    DatabaseGlobals::SetVariable(db, "Favorites Player",
+                                 "Runs\tCAST(s.Runs AS Int) AS R\t#0\tmore\rBare\tword\r");
+    EXPECT_THAT(FavoritesOf(db, host.sport(), ReportKind::Player),
+                ElementsAre(Favorite{"Runs", "CAST(s.Runs AS Int)", "R", "#0"},
+                            Favorite{"Bare", "", "word", ""}, Favorite{}));
+    EXPECT_EQ(FavoritesOf(db, host.sport(), ReportKind::Game), ReadFavorites(host.sport().kCommonGame()));
+    EXPECT_THAT(FavoritesOf(db, host.sport(), ReportKind::Link), IsEmpty());
+}
+
+TEST_F(Draft, AFaultyReportIsRefusedWithItsReason)
+{
+    const QString wrongField = "One or more fields do not have correct syntax in the 'Result' field.";
+    EXPECT_EQ(draft.Save(), "Report must have at least one field");
+    AddColumn("s.Nothing");
+    EXPECT_EQ(draft.Save(), wrongField);
+    draft.report.Name.clear();
+    EXPECT_EQ(draft.Save(), "Report Name is required");
+
+    draft.report.Name = "Runs";
+    draft.report.Fields[0] = {.colExpression = "s.Runs"};
+    EXPECT_EQ(draft.Save(), wrongField);
+    draft.report.Fields[0].aliasName = "R";
+    draft.report.sqlAddOns = "WHERE nothing = 1";
+    draft.report.sqlSelect = "What it held as a text";
+    EXPECT_EQ(draft.Save(), "; Error: 1 - no such column: nothing");
+
+    EXPECT_EQ(draft.report.sqlSelect, "What it held as a text");
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(Draft, ASaveThatFailsHalfWayKeepsTheStoredReport)
+{
+    AddColumn("p.Last");
+    ASSERT_EQ(draft.Save(), "");
+    db.Execute("CREATE UNIQUE INDEX Once ON ListFields (ListID) WHERE ListID = 5");
+
+    draft.report.Name = "Changed";
+    AddColumn("p.First");
+    EXPECT_THROW((void)draft.Save(), DatabaseError);
+    EXPECT_THAT(Stored(), ElementsAre("5|New Report|0|Field0"));
+}
+
+TEST_F(Draft, ATextOrLinkGetsItsFirstContentsOnlyOnce)
+{
+    draft.report.Type = ReportKind::Link;
+    ASSERT_EQ(draft.Save(), "");
+    EXPECT_TRUE(ReportDraft(db, 5).report.sqlSelect.startsWith("http://www.example.com\r{ Enter"));
+
+    draft.report.Type = ReportKind::TextArea;
+    draft.report.sqlSelect = "Go team";
+    ASSERT_EQ(draft.Save(), "");
+    EXPECT_EQ(ReportDraft(db, 5).report.sqlSelect, "Go team");
+}
+
+TEST(Favorites, EachFitsIntoAReportWithTotals)
+{
+    for (const Sport sport : kSports) {
+        TestHost host(sport);
+        for (const ReportKind kind : {ReportKind::Overall, ReportKind::Player, ReportKind::Game}) {
+            ReportDraft draft(host.quilloryDB(), std::nullopt);
+            draft.report.Type = kind;
+            draft.report.usingTotals = true;
+            const QList<Favorite> favorites = FavoritesOf(host.quilloryDB(), host.sport(), kind);
+            EXPECT_GT(favorites.size(), 5);
+            for (const Favorite& favorite : favorites) {
+                draft.report.Fields = {{.colExpression = favorite.formula,
+                                        .aliasName = favorite.heading,
+                                        .Format = favorite.format}};
+                EXPECT_EQ(draft.Save(), "") << favorite.name;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quillory
