@@ -1,7 +1,8 @@
 #include "tools/ReportSource.h"
 
-#include "model/db/RecordText.h"
 #include "platform/Files.h"
+#include "reports/ExchangeText.h"
+#include "reports/StoredReports.h"
 
 #include <QHash>
 
@@ -88,17 +89,14 @@ QList<Draft> ReadDrafts(const QString& source, const SportInterface& sport)
     return drafts;
 }
 
-QString TaggedRows(Database& db, const QString& table, const QString& tag, const QString& key, RowId id)
-{
-    using namespace DatabaseGlobals;
-    const QString columns = QuoteIdentifiers(GetTableColumnNames(db, table, Key::Without));
-    const RecordSet rows = db.Query("SELECT " + columns + " FROM " + table + " WHERE " + key + " = ?", id);
-    return ToDelimitedText(rows, "<!field#>", "<!line#>", Header::Without, tag);
-}
-
 QString NameOf(Sport sport)
 {
     return sport == Sport::baseball ? "Baseball" : sport == Sport::basketball ? "Basketball" : "Soccer";
+}
+
+QString SourcePath(const QString& resources, Sport sport)
+{
+    return resources + "/reports/" + NameOf(sport) + ".txt";
 }
 
 } // namespace
@@ -138,11 +136,6 @@ void AddReports(Document& document, const QString& source)
     }
 }
 
-QString SourcePath(const QString& resources, Sport sport)
-{
-    return resources + "/reports/" + NameOf(sport) + ".txt";
-}
-
 QString GeneratedPath(const QString& resources, Sport sport)
 {
     return resources + "/DefaultReports" + NameOf(sport) + ".txt";
@@ -154,12 +147,10 @@ QString Generate(const QString& resources, Sport sport)
     AddReports(*document, QString::fromUtf8(ReadFile(SourcePath(resources, sport))));
 
     Database& db = document->quilloryDB();
-    QString text;
-    for (const Record report : db.Query("SELECT ID FROM Lists WHERE Type > -1 ORDER BY listOrder")) {
-        text += TaggedRows(db, "Lists", "List", "ID", report[0].Id()) + "<!line#>" +
-                TaggedRows(db, "ListFields", "ListField", "ListID", report[0].Id()) + "<!report#>";
-    }
-    return text;
+    QList<RowId> reports;
+    for (const StoredReport& report : StoredReports::Load(db))
+        reports << report.ID;
+    return ExchangeText::Write(db, reports);
 }
 
 } // namespace quillory::ReportSource

@@ -13,8 +13,7 @@ QList<ListFieldsClass> Favourites(const SportInterface& sport, ReportKind kind);
 // for a line it does not understand and for a report whose statement does not run.
 void AddReports(Document& document, const QString& source);
 
-// The two files of a sport, under the source tree's resources folder.
-QString SourcePath(const QString& resources, Sport sport);
+// A sport's default report file, under the source tree's resources folder.
 QString GeneratedPath(const QString& resources, Sport sport);
 
 // What the generated file is to hold: the reports of the source file, in the report exchange text.

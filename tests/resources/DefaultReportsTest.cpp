@@ -1,7 +1,5 @@
-#include "model/db/SqlText.h"
-#include "model/lists/ReportSql.h"
-#include "platform/Files.h"
-#include "platform/Numbers.h"
+#include "render/ReportTable.h"
+#include "reports/ExchangeText.h"
 #include "support/Test.h"
 #include "tools/ReportSource.h"
 
@@ -15,8 +13,7 @@ class Season {
 public:
     explicit Season(Sport sport) : m_document(Document::Create(sport))
     {
-        ReportSource::AddReports(*m_document,
-                                 QString::fromUtf8(ReadFile(ReportSource::SourcePath(kResources, sport))));
+        ExchangeText::Import(m_document->quilloryDB(), m_document->sport().DefaultReports());
         Insert("Players (First, Last, Jersey, Email, Phone) VALUES ('Ann', 'Abel', '7', 'ann@example.org', "
                "'555-0100'), "
                "(NULL, 'Bo', '00', NULL, NULL), ('Cy', 'Cole', '9', NULL, NULL)");
@@ -32,18 +29,13 @@ public:
     {
         Database& db = m_document->quilloryDB();
         const RowId id = db.QueryValue("SELECT ID FROM Lists WHERE Type > -1 AND Name = ?", name).Id();
-        const ListClass report = ListClass::CreateFromDatabase(db, id).value();
+        const ReportTable table = ReportTable::Run(db, id, choice);
 
         QStringList rows;
-        for (const Record record : db.QueryReadOnly(ReportSql::ForChoice(report.sqlSelect, choice))) {
+        for (int row = 0; row < table.RowCount(); ++row) {
             QStringList cells;
-            for (const ListFieldsClass& field : report.Fields) {
-                const Value& value = record[field.aliasName];
-                if (field.Show)
-                    cells << (DatabaseGlobals::FormatIsNumber(field.Format)
-                                  ? FormatNumber(value.Double(), field.Format)
-                                  : value.Text());
-            }
+            for (const int column : table.VisibleColumns())
+                cells << table.CellText(row, column);
             rows << cells.join(u' ').simplified();
         }
         return rows;
@@ -152,7 +144,7 @@ TEST(DefaultReports, Soccer)
     EXPECT_THAT(season.Rows("Scoring"), ElementsAre("Abel, Ann 2 135 3 1 7 4 1 1", "Bo 2 135 0 2 1 0 0 0",
                                                     "TOTALS 2 270 3 3 8 4 1 1"));
     EXPECT_THAT(season.Rows("Goalkeeping"),
-                ElementsAre("Abel, Ann 1 45 2 2 50.0% 4.00 0 0 1 0", "Bo 2 135 11 1 91.7% 0.67 1 1 0 0",
+                ElementsAre("Bo 2 135 11 1 91.7% 0.67 1 1 0 0", "Abel, Ann 1 45 2 2 50.0% 4.00 0 0 1 0",
                             "TOTALS 2 180 13 3 81.3% 1.50 1 1 1 0"));
     EXPECT_THAT(season.Rows("Game Log", 1),
                 ElementsAre("1 2026-05-02 Owls Won 3-1 90 3 1 7 4 1 0",
