@@ -56,6 +56,7 @@ ccStats::ccStats(DocumentHost& host) : Holder({440, 503}), m_host(host)
 
     SetUpList(0);
     SetUpList(1);
+    connect(this, &Holder::Resized, this, &ccStats::PlaceFirstHeading);
     ConnectGuarded(SplitterStats, &PaneSplitter::Opened, this, &ccStats::SetUpSplitter);
 
     cSetButton->setIcons(Pictures::bSet(), Pictures::bSet());
@@ -123,6 +124,8 @@ void ccStats::Initialize()
     lbStats1->InitializeProperties(m_host, "Stats", kFirstStatsList, true);
     lbStats2->InitializeProperties(m_host, "Stats", kSecondStatsList, true);
     LockLeadingColumns();
+    PinNames();
+    PlaceFirstHeading();
     SplitterStats->setPosition(GetVariableInt(db, kSplitterPosition, SplitterStats->position()));
 }
 
@@ -158,6 +161,32 @@ void ccStats::LockLeadingColumns()
     }
 }
 
+void ccStats::PinNames()
+{
+    for (DatabaseListbox* list : Lists()) {
+        const QList<InputColumn>& columns = list->List().Columns();
+        const auto name = std::ranges::find_if(columns, [](const InputColumn& shown) {
+            return !shown.column && ContainsNoCase(shown.field.colExpression, u"Last");
+        });
+        list->SetPinnedColumn(name == columns.end() ? -1 : static_cast<int>(name - columns.begin()));
+    }
+}
+
+// It is centred over its list where the set button leaves room for that, and else stands beside the button.
+void ccStats::PlaceFirstHeading()
+{
+    constexpr int kMargin = 20;
+    const QString& heading = m_host.sport().StatsLists().front().heading;
+    const QFontMetrics metrics = stStatHeading1->fontMetrics();
+    const int besideButton = cSetButton->width() + 4;
+    const int left =
+        Width() - 2 * besideButton >= metrics.horizontalAdvance(heading) ? kMargin : besideButton;
+
+    Control& frame = *ControlOf(stStatHeading1);
+    frame.SetFrame({left, frame.Top(), Width() - kMargin - left, frame.Height()});
+    stStatHeading1->setText(metrics.elidedText(heading, Qt::ElideRight, frame.Width()));
+}
+
 void ccStats::ShowGame(std::optional<RowId> game)
 {
     for (DatabaseListbox* list : Lists()) {
@@ -181,6 +210,7 @@ void ccStats::UpdateColumns()
     for (DatabaseListbox* list : Lists())
         list->UpdateColumns();
     LockLeadingColumns();
+    PinNames();
 }
 
 void ccStats::RenumberRows(DatabaseListbox& list)

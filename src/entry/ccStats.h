@@ -44,6 +44,8 @@ private:
     void SetUpList(int index);
     void SetUpSplitter();
     void LockLeadingColumns();
+    void PinNames();
+    void PlaceFirstHeading();
     void RenumberRows(DatabaseListbox& list);
     void DisplayOrderWarning();
 

@@ -1,11 +1,14 @@
 #include "grids/SelectListbox.h"
 
+#include "grids/PinnedColumn.h"
 #include "toolkit/Look.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStaticText>
 
 namespace quillory {
@@ -78,7 +81,7 @@ private:
 
 } // namespace
 
-SelectListbox::SelectListbox()
+SelectListbox::SelectListbox() : m_pinned(new PinnedColumn(*this))
 {
     constexpr int kRowHeight = 20;
     setItemDelegate(new GridDelegate(this));
@@ -121,6 +124,37 @@ bool SelectListbox::IsInBlock(int row, int column) const
     const int current = CurrentColumn();
     return column >= std::min(m_anchorColumn, current) && column <= std::max(m_anchorColumn, current) &&
            Selected(row);
+}
+
+void SelectListbox::SetPinnedColumn(int column)
+{
+    m_pinned->SetColumn(column);
+}
+
+QModelIndex SelectListbox::indexAt(const QPoint& point) const
+{
+    const QModelIndex cell = Listbox::indexAt(point);
+    return point.x() >= 0 && m_pinned->Covers(point.x()) ? cell.siblingAtColumn(m_pinned->Column()) : cell;
+}
+
+// A cell beneath the pinned column is not in view, and one of that column always is.
+void SelectListbox::scrollTo(const QModelIndex& cell, ScrollHint hint)
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const int before = bar->value();
+    Listbox::scrollTo(cell, hint);
+
+    const int reserved = m_pinned->ReservedWidth();
+    if (reserved > 0 && cell.column() == m_pinned->Column())
+        bar->setValue(before);
+    else if (reserved > 0 && cell.column() > m_pinned->Column())
+        bar->setValue(std::min(bar->value(), horizontalHeader()->sectionPosition(cell.column()) - reserved));
+}
+
+void SelectListbox::updateGeometries()
+{
+    Listbox::updateGeometries();
+    m_pinned->Follow();
 }
 
 QList<int> SelectListbox::BlockRows() const

@@ -5,6 +5,8 @@
 
 namespace quillory {
 
+class PinnedColumn;
+
 // A cell's new value as it would be typed; for a check box "1" or "0".
 struct CellEdit {
     int row;
@@ -31,6 +33,11 @@ public:
     void GoToCell(int row, int column); // selects its row and scrolls to it
     bool IsInBlock(int row, int column) const;
 
+    // This column stays in view however far the list scrolls sideways; -1 for none.
+    void SetPinnedColumn(int column);
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& cell, ScrollHint hint = EnsureVisible) override;
+
     virtual bool CanChange(int row, int column) const;
 
     // What the cell holds, as it would be typed.
@@ -51,6 +58,7 @@ protected:
 
     void ToggleCheck(int row, int column) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,6 +68,7 @@ private:
     QList<int> BlockRows() const;
     QList<int> BlockColumns() const;
 
+    PinnedColumn* m_pinned;
     bool m_selectionMode = false;
     bool m_extending = false; // the current cell is moving and the anchor is not
     int m_anchorColumn = -1;

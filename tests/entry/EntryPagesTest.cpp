@@ -8,6 +8,7 @@
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
+#include "toolkit/Controls.h"
 #include "toolkit/MenuDispatch.h"
 #include "widgets/AutoButton.h"
 #include "widgets/PaneSplitter.h"
@@ -119,6 +120,35 @@ TEST_F(Entry, TabbingIntoTheNextRowShowsWhoseItIs)
     ASSERT_LT(stats.columnViewportPosition(kPlayerColumn), 0);
     Type("1\t");
     EXPECT_GT(stats.columnViewportPosition(kPlayerColumn), 0);
+}
+
+TEST_F(Entry, TheNameStaysInViewAndNeverCoversTheCurrentCell)
+{
+    const int nameWidth = stats.columnWidth(kPlayerColumn);
+    stats.EnterEditMode(1, stats.ColumnCount() - 1);
+    EXPECT_EQ(stats.indexAt({nameWidth - 1, 1}).column(), kPlayerColumn);
+    while (stats.CurrentColumn() > kPlayerColumn + 1) {
+        Press(Qt::Key_Backtab);
+        ASSERT_GE(stats.columnViewportPosition(stats.CurrentColumn()), nameWidth);
+    }
+
+    stats.GoToCell(1, stats.ColumnCount() - 1);
+    const QPoint name(20, stats.rowViewportPosition(2) + 5);
+    Drag(*stats.viewport(), name, {name.x(), 1});
+    EXPECT_THAT(ColumnTexts(stats, kPlayerColumn), ElementsAre("Ray, Cy", "Lee, Ann", "Kim, Bo"));
+}
+
+TEST_F(Entry, TheSetButtonNeverCoversTheHeading)
+{
+    const ccStats& page = *pages.cclStats;
+    for (const int position : {560, 670}) {
+        pages.SplitterGames->setPosition(position);
+        EXPECT_FALSE(page.stStatHeading1->geometry().intersects(page.cSetButton->geometry()));
+        EXPECT_THAT(ClippedCaptions(window), IsEmpty());
+    }
+    pages.SplitterGames->setPosition(334);
+    EXPECT_EQ(page.stStatHeading1->text(), "Batting/Fielding Statistics");
+    EXPECT_EQ(page.stStatHeading1->geometry().center().x(), page.rect().center().x());
 }
 
 TEST_F(Entry, AnOpenCellBelongsToTheGameItWasOpenedIn)
