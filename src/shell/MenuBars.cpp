@@ -166,6 +166,13 @@ MenuEntry WindowMenu()
     });
 }
 
+MenuEntry WindowMenuWithWindows()
+{
+    MenuEntry menu = WindowMenu();
+    menu.children.push_back(Dynamic(WindowMenuItems));
+    return menu;
+}
+
 MenuEntry HelpMenu()
 {
     return Menu("HelpMenu", "Help", {
@@ -214,8 +221,8 @@ MenuEntry ReducedEditMenu()
 
 const MenuTable& MenuBarMain()
 {
-    static const MenuTable menus = {FileMenu(),    EditMenu(), PlayersMenu(), GamesMenu(),
-                                    ReportsMenu(), FTPMenu(),  WindowMenu(),  HelpMenu()};
+    static const MenuTable menus = {FileMenu(),    EditMenu(), PlayersMenu(),           GamesMenu(),
+                                    ReportsMenu(), FTPMenu(),  WindowMenuWithWindows(), HelpMenu()};
     return menus;
 }
 

@@ -6,6 +6,7 @@
 #include "support/Gui.h"
 #include "support/Test.h"
 
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -18,6 +19,27 @@ QStringList Texts(const QList<DynamicMenuItem>& items)
     for (const DynamicMenuItem& item : items)
         texts << item.text;
     return texts;
+}
+
+QStringList Texts(const QList<QAction*>& items)
+{
+    QStringList texts;
+    for (const QAction* item : items)
+        texts << item->text();
+    return texts;
+}
+
+// What a window's Window menu shows after its last separator.
+QList<QAction*> WindowEntries(WindowMenuWindow& window)
+{
+    QList<QAction*> entries;
+    for (QAction* item : window.Menus()->Item("WindowMenu")->menu()->actions()) {
+        if (item->isVisible() && item->isSeparator())
+            entries.clear();
+        else if (item->isVisible())
+            entries << item;
+    }
+    return entries;
 }
 
 class RecentFiles : public testing::Test {
@@ -80,12 +102,12 @@ TEST(WindowMenu, ListsTheOpenWindowsUnderTheirPresentTitles)
     second.setWindowTitle("Renamed");
     ASSERT_TRUE(first.Menus()->Choose("WindowMinimize"));
     EXPECT_TRUE(first.isMinimized());
-    ASSERT_THAT(Texts(WindowMenuItems()), ElementsAre("First", "Renamed"));
+    ASSERT_THAT(Texts(WindowEntries(second)), ElementsAre("First", "Renamed"));
 
-    WindowMenuItems().constFirst().handler();
+    WindowEntries(second).constFirst()->trigger();
     EXPECT_FALSE(first.isMinimized());
     first.close();
-    EXPECT_THAT(Texts(WindowMenuItems()), ElementsAre("Renamed"));
+    EXPECT_THAT(Texts(WindowEntries(second)), ElementsAre("Renamed"));
 }
 
 TEST(WindowMenu, ZoomFillsTheScreenAndComesBackAlsoAfterAMove)
