@@ -4,9 +4,9 @@
 #include "model/db/Variables.h"
 #include "model/util/Strings.h"
 #include "platform/Command.h"
+#include "toolkit/PopupMenu.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QSignalBlocker>
 
 namespace quillory {
@@ -81,7 +81,7 @@ void PreferenceControls::Store(const QString& variable, const QString& value)
 
 QComboBox* PreferenceControls::NewBox(const QString& name, const QList<Preset>& presets)
 {
-    auto* box = new QComboBox;
+    QComboBox* box = new PopupMenu;
     box->setObjectName(name);
     // The layout decides the width, not the longest row.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

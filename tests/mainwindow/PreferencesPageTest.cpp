@@ -9,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace quillory {
 namespace {
@@ -40,6 +42,15 @@ TEST_F(Preferences, EverythingFitsTheSmallestWindow)
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
     EXPECT_FALSE(page.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(page.verticalScrollBar()->isVisible());
+}
+
+TEST_F(Preferences, TheWheelChangesNoSettingThatItPassesOver)
+{
+    QComboBox& box = Box("pmOrderPlayer");
+    const QPoint centre = box.rect().center();
+    QWheelEvent down(centre, box.mapToGlobal(centre), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&box, &down);
+    EXPECT_TRUE(host.saved);
 }
 
 TEST_F(Preferences, LoadingShowsTheVariablesAndChangesNothing)
