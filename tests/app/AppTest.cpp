@@ -2,6 +2,7 @@
 
 #include "mainwindow/wMainWin.h"
 #include "model/Preferences.h"
+#include "model/db/TableRebuild.h"
 #include "model/db/Variables.h"
 #include "platform/Files.h"
 #include "shell/BuildSettings.h"
@@ -73,6 +74,7 @@ TEST_F(Application, TheFirstLaunchAsksForASportAndMakesAnUnsavedDocument)
 {
     const WhenModal pick([](QWidget& dialog) {
         EXPECT_TRUE(TheStartWindow().isVisible());
+        EXPECT_THAT(ClippedCaptions(TheStartWindow()), IsEmpty());
         EXPECT_THAT(ClippedCaptions(dialog), IsEmpty());
         auto& sports = Find<Listbox>(dialog, "lb");
         sports.SetListIndex(-1);
@@ -124,6 +126,17 @@ TEST_F(Application, FilesThatDoNotOpenAreNeitherTouchedNorRecorded)
 
     app.OpenDocument(NewFile("Future.qlx", 99));
     EXPECT_TRUE(user.quitRequested);
+}
+
+TEST_F(Application, ADocumentThatItsPagesCannotShowGetsNoWindow)
+{
+    const std::unique_ptr<Document> damaged = Document::Create(Sport::soccer);
+    DatabaseGlobals::RemoveColumn(damaged->quilloryDB(), "Lists", "sortCol");
+    damaged->Save(folder.filePath("Damaged.qlx"));
+    app.Launch({folder.filePath("Damaged.qlx")});
+    EXPECT_THAT(user.messages, ElementsAre(HasText(kNotADocument)));
+    EXPECT_THAT(app.Windows(), IsEmpty());
+    EXPECT_FALSE(user.quitRequested);
 }
 
 TEST_F(Application, UnreadablePreferencesAreSaidOnceAndDoNoHarm)

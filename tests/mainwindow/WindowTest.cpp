@@ -8,6 +8,7 @@
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -122,6 +123,24 @@ TEST_F(DocumentWindow, TheReportEditorGetsItsOwnToolbarAndMenus)
     EXPECT_TRUE(Tool("tbSave").isEnabled());
     Press(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(window.CurrentPanel(), Panel::Games);
+}
+
+TEST(DocumentWindows, EveryCaptionFitsOnEveryPageAtEverySize)
+{
+    const ScriptedUser user;
+    for (const Sport sport : kSports) {
+        wMainWin window(Document::Create(sport), "Untitled");
+        ShowActive(window);
+        for (const QSize size : {window.size(), QSize(1, 1), QSize(1400, 900)}) {
+            window.resize(size);
+            for (int page = 0; page <= static_cast<int>(Panel::Ftp); ++page) {
+                window.GoToPanel(static_cast<Panel>(page));
+                window.ManageToolbar(window.CurrentPanel() == Panel::ReportEditor);
+                QCoreApplication::processEvents();
+                EXPECT_THAT(ClippedCaptions(window), IsEmpty()) << page << " at " << window.width();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -120,6 +120,7 @@ TEST(ProgressWindow, ItCountsUpToItsMaximumAndCannotBeDismissed)
     wProgressBar window;
     window.ProgressBar1->setMaximum(2);
     window.Show();
+    EXPECT_THAT(ClippedCaptions(window), IsEmpty());
     window.Update(wProgressBar::kNextStep);
     EXPECT_EQ(window.ProgressBar1->value(), 1);
     window.Update(5);

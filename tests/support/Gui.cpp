@@ -174,7 +174,9 @@ QStringList ClippedCaptions(const QWidget& parent)
     QStringList clipped;
     for (const QWidget* widget : parent.findChildren<QWidget*>()) {
         const auto [caption, needed] = NeededBy(*widget);
-        if (ControlOf(widget) && !caption.isEmpty() &&
+        // A layout gives a widget its size only when it is shown.
+        const bool hasSize = ControlOf(widget) || widget->isVisible();
+        if (hasSize && !caption.isEmpty() &&
             (needed.width() > widget->width() || needed.height() > widget->height()))
             clipped << u"%1 needs %2 x %3: %4"_qs.arg(widget->objectName())
                            .arg(needed.width())
