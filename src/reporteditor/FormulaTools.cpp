@@ -30,17 +30,21 @@ constexpr Operator kOperators[] = {
 
 struct Table {
     int left;
+    int width;
     const char* name;
     const char* alias;
 };
 
-constexpr Table kTables[] = {{408, "Players", "p."}, {550, "Games", "g."}, {694, "Stats", "s."}};
+// The statistics have the longest names, and a scroll bar beside them.
+constexpr Table kTables[] = {
+    {398, 124, "Players", "p."}, {529, 124, "Games", "g."}, {660, 169, "Stats", "s."}};
 
-Listbox* AddList(Holder& page, const QString& title, int left, const QStringList& headings,
+Listbox* AddList(Holder& page, const QString& title, int left, int width, const QStringList& headings,
                  const QString& widths)
 {
-    page.Add<Label>("st" + title, {left, 199, 135, 18}, Lock::None, title, Qt::AlignHCenter, kSmallTextSize);
-    auto* list = page.Add<Listbox>("lb" + title, {left, 217, 135, 235}, Lock::TopBottom, headings, widths);
+    page.Add<Label>("st" + title, {left, 199, width, 18}, Lock::None, title, Qt::AlignHCenter,
+                    kSmallTextSize);
+    auto* list = page.Add<Listbox>("lb" + title, {left, 217, width, 235}, Lock::TopBottom, headings, widths);
     list->SetTextSize(kSmallTextSize);
     return list;
 }
@@ -80,7 +84,7 @@ void FormulaTools::AddOperators(Holder& page, QWidget& group)
 
 void FormulaTools::AddLists(Holder& page)
 {
-    lbFavorites = AddList(page, "Favorites", 256, {"Field"}, {});
+    lbFavorites = AddList(page, "Favorites", 256, 135, {"Field"}, {});
     lbFavorites->setToolTip("Click on an item below to add it to the fields above");
     lbFavorites->hooks.takeCellClick = [this](int row, int) {
         emit FavoriteChosen(m_favorites.value(row));
@@ -88,7 +92,7 @@ void FormulaTools::AddLists(Holder& page)
     };
 
     for (const Table& table : kTables) {
-        Listbox* list = AddList(page, table.name, table.left, {"Name", "Type"}, ",50");
+        Listbox* list = AddList(page, table.name, table.left, table.width, {"Name", "Type"}, ",44");
         list->setToolTip("Click on an item below to add it to the result field above");
         list->hooks.takeCellClick = [this, list, table](int row, int) {
             efFormula->AddToField(table.alias + list->Cell(row, 0));
