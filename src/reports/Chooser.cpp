@@ -19,6 +19,7 @@ struct Source {
     const char* orderVariable;
     const char* defaultFormat;
     const char* defaultOrder;
+    const char* partialFormat; // makes do with whichever values the record has
 };
 
 constexpr Source kPlayers = {.table = "Players",
@@ -27,7 +28,9 @@ constexpr Source kPlayers = {.table = "Players",
                              .filterVariable = "PopupMenu Player Where Clause",
                              .orderVariable = "PopupMenu Order Players",
                              .defaultFormat = "p.Last || ', ' || p.first",
-                             .defaultOrder = "p.Last, p.First"};
+                             .defaultOrder = "p.Last, p.First",
+                             .partialFormat =
+                                 "trim(ifnull(p.Last, '') || ', ' || ifnull(p.First, ''), ', ')"};
 
 constexpr Source kGames = {.table = "Games",
                            .from = "Games",
@@ -35,7 +38,9 @@ constexpr Source kGames = {.table = "Games",
                            .filterVariable = "PopupMenu Games Where Clause",
                            .orderVariable = "PopupMenu Order Games",
                            .defaultFormat = "Opponent || ' (' || Result || ', ' || Score || ')'",
-                           .defaultOrder = "GameNo"};
+                           .defaultOrder = "GameNo",
+                           .partialFormat =
+                               "ifnull(Opponent, '') || ifnull(' (' || ifnull(Result, Score) || ')', '')"};
 
 struct Fragments {
     QString format;
@@ -72,15 +77,9 @@ void ClearFilter(DocumentHost& host, const Source& source, QObject* window)
         window);
 }
 
-} // namespace
-
-QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject* window)
+QList<ChooserEntry> QueryEntries(DocumentHost& host, const Source& source, QObject* window)
 {
-    if (!ReportType{kind}.HasChooser())
-        return {};
-
     Database& db = host.quilloryDB();
-    const Source& source = kind == ReportKind::Player ? kPlayers : kGames;
     const QString format = GetVariable(db, source.formatVariable, source.defaultFormat);
     const QString filter = GetVariable(db, source.filterVariable);
     const QString order = GetVariable(db, source.orderVariable, source.defaultOrder);
@@ -105,6 +104,32 @@ QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject*
         }
     }
     return {};
+}
+
+// One NULL, such as the score of a game still to be played, makes NULL of all that a format joins it to.
+void NameBlankEntries(Database& db, const Source& source, QList<ChooserEntry>& entries)
+{
+    for (ChooserEntry& entry : entries) {
+        if (!entry.text.trimmed().isEmpty())
+            continue;
+        const QString id = Globals::Str(entry.id);
+        const Attempt partial = TryQuery(db, source, {source.partialFormat, "WHERE ID = " + id, "ID"});
+        const QString text = partial.entries.value(0).text.trimmed();
+        entry.text = text.isEmpty() ? id : text;
+    }
+}
+
+} // namespace
+
+QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject* window)
+{
+    if (!ReportType{kind}.HasChooser())
+        return {};
+
+    const Source& source = kind == ReportKind::Player ? kPlayers : kGames;
+    QList<ChooserEntry> entries = QueryEntries(host, source, window);
+    NameBlankEntries(host.quilloryDB(), source, entries);
+    return entries;
 }
 
 int ChooserRow(const QList<ChooserEntry>& entries, int remembered)

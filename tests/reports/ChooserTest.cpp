@@ -41,6 +41,18 @@ TEST_F(Chooser, FollowsThePreferences)
     EXPECT_TRUE(host.saved);
 }
 
+TEST_F(Chooser, NamesARecordWhoseFormatComesToNothing)
+{
+    db.Execute("INSERT INTO Games (ID, GameNo, Opponent, Result, Score) "
+               "VALUES (6, 3, 'Elks', NULL, NULL), (7, 4, 'Rams', NULL, '2-2'), (8, 5, NULL, NULL, NULL)");
+    EXPECT_THAT(Texts(ReportKind::Game),
+                ElementsAre("Bees (W, 5-3)", "Owls (L, 1-2)", "Elks", "Rams (2-2)", "8"));
+
+    db.Execute("UPDATE Players SET First = NULL WHERE Last = 'Best'");
+    EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Abel, Ann", "Best", "Cole, Cy"));
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
 TEST_F(Chooser, ClearsAFilterThatFailsOrWouldWrite)
 {
     for (const char* clause : {"WHERE Nope = 1", "; DELETE FROM Players; SELECT 1 FROM Players p"}) {
