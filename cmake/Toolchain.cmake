@@ -1,6 +1,7 @@
 # Warnings, sanitizers and what keeps the build quick.
 
 option(QUILLORY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUILLORY_FUZZ "Build for libFuzzer, which needs clang" OFF)
 
 add_compile_options(-Wall -Wextra -Werror)
 
@@ -8,6 +9,11 @@ if(QUILLORY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(QUILLORY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -109,7 +109,8 @@ void App::Quit()
 
     // The window in front goes last, so that its document is the one that the next launch opens.
     QList<wMainWin*> windows = Windows();
-    std::ranges::stable_partition(windows, [](const wMainWin* window) { return !window->isActiveWindow(); });
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const wMainWin* window) { return !window->isActiveWindow(); });
     for (wMainWin* window : std::as_const(windows)) {
         if (Windows().contains(window) && !window->close())
             return;

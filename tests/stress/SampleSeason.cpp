@@ -1,0 +1,33 @@
+#include "stress/SampleSeason.h"
+
+#include "reports/ExchangeText.h"
+
+namespace quillory {
+
+std::unique_ptr<Document> SampleSeason(Sport sport, int players, int games)
+{
+    std::unique_ptr<Document> document = Document::Create(sport);
+    Database& db = document->quilloryDB();
+    ExchangeText::RestoreDefaults(db, document->sport());
+
+    for (int n = 1; n <= players; ++n) {
+        db.Execute("INSERT INTO Players (Active, First, Last, Jersey) VALUES (1, 'Zoë', ?, ?)",
+                   u"O'Neil %1"_qs.arg(n), n);
+    }
+    for (int n = 1; n <= games; ++n) {
+        db.Execute("INSERT INTO Games (GameNo, GameDate, Opponent, Result, Score) VALUES (?, ?, ?, ?, '3-2')",
+                   n, QDate(2024, 3, 1).addDays(n).toString(Qt::ISODate), u"Owls & Co. %1"_qs.arg(n),
+                   n % 2 == 0 ? u"W"_qs : u"L"_qs);
+    }
+    db.Execute("INSERT INTO Stats (PlayerID, GameID) SELECT p.ID, g.ID FROM Games g, Players p");
+
+    int spread = 2;
+    for (const ColumnSchema& column : db.FieldSchema("Stats")) {
+        if (column.Type == FieldType::Integer && !column.ColumnName.endsWith(u"ID"))
+            db.Execute("UPDATE Stats SET " + QuoteIdentifier(column.ColumnName) + " = ID % ?",
+                       spread++ % 5 + 2);
+    }
+    return document;
+}
+
+} // namespace quillory
