@@ -59,7 +59,9 @@ void ProgressWin::Transfer(qint64 done, qint64 total)
 
 void ProgressWin::Hide()
 {
-    hide();
+    // Closing also gives up the system's window. After quick work, the window manager's offer of the keyboard
+    // can arrive late; Qt would take it for a sheet that is only hidden, and the document would hear no keys.
+    close();
     AbortButton->setEnabled(true);
     Update({}, {});
     TransferBar->setValue(0);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <QWindow>
 
 namespace quillory {
 namespace {
@@ -236,6 +237,8 @@ TEST_F(FtpPage, RefusalsInAQueueAreToldOnceAndASilentServerCanBeAborted)
     connectButton.click();
     QTest::keyClick(page.findChild<ProgressWin*>(), Qt::Key_Escape);
     EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_FALSE(page.findChild<ProgressWin*>()->windowHandle()->handle())
+        << "it could still be given the keys";
 }
 
 } // namespace
