@@ -2,7 +2,11 @@
 #include "bench/Measure.h"
 #include "ftp/FtpServer.h"
 #include "ftppage/RemoteSite.h"
+#include "import/DelimitedFile.h"
+#include "import/RowImport.h"
+#include "model/db/RecordText.h"
 #include "platform/Files.h"
+#include "tools/InventedSeason.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -28,6 +32,33 @@ void RunUntilIdle(RemoteSite& site, const Work& start)
 }
 
 } // namespace
+
+void MeasureImport()
+{
+    using namespace DatabaseGlobals;
+    const std::unique_ptr<Document> large = InventSeason(100, 1000);
+    Database& db = large->quilloryDB();
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("statistics.txt");
+    const RecordSet stats = db.Query("SELECT * FROM Stats");
+    ReplaceFile(file, (ToDelimitedText(stats, "\t", "\n", Header::Without) + u'\n').toUtf8(), Sync::Later);
+
+    const auto ours = [&] {
+        const std::unique_ptr<Document> document = Document::Create(Sport::baseball);
+        Transaction transaction(document->quilloryDB());
+        RowImport rows(document->quilloryDB(), {"Stats", GetTableColumnNames(db, "Stats", Key::With)});
+        DelimitedFile lines(file, u'\t');
+        while (std::optional<Line> line = lines.ReadLine())
+            rows.Insert(std::move(*line));
+        transaction.Commit();
+    };
+    QString script;
+    for (const Record definition : db.Query("SELECT sql FROM sqlite_master WHERE tbl_name = 'Stats'"))
+        script += definition[0].Text() + ";\n";
+    script += ".mode tabs\n.import '" + file + "' Stats\n";
+    const auto shell = [&] { Run("sqlcipher", {"-bail", ":memory:"}, script.toUtf8()); };
+    Print(u"Import %1 lines"_qs.arg(stats.RecordCount()), "-", Race(kRounds, ours, shell), {1.5});
+}
 
 void MeasureUpload()
 {

@@ -24,6 +24,7 @@ void MeasureAll()
         measure(season);
         measure(large);
     }
+    MeasureImport();
     MeasureUpload();
     MeasureMemory(large);
 }

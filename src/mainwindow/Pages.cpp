@@ -2,6 +2,8 @@
 
 #include "entry/EntryPages.h"
 #include "ftppage/ccFTP.h"
+#include "import/ImportFile.h"
+#include "import/ccImport.h"
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
 #include "platform/Command.h"
@@ -26,6 +28,7 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
     AddReports();
     AddReportEditor();
     AddPreferences();
+    AddImport();
     AddFtp();
 }
 
@@ -89,6 +92,23 @@ void Pages::AddPreferences()
                      [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
     QObject::connect(m_preferences, &PreferencesPage::ReportRowHeightChanged, m_reports,
                      &ccReports::SetRowHeight);
+}
+
+void Pages::AddImport()
+{
+    const auto refresh = [this] {
+        m_entry->UpdateLists();
+        Visit(m_window.CurrentPanel());
+    };
+    const auto importFile = [this, refresh] { ImportFile(m_window, m_window, refresh); };
+
+    Holder& page = Page(Panel::Import);
+    auto* button =
+        page.Add<BevelButton>("bbImport", {20, 16, 170, 24}, Lock::None, "Import Quillory File...");
+    auto* files = page.Add<ccImport>("cclImport", {0, 48, 900, 506}, Lock::All, m_window);
+    ConnectCommand(button, &BevelButton::clicked, button, importFile);
+    ConnectGuarded(files, &ccImport::Imported, files, refresh);
+    BindMenu(button, "FileImportFile", importFile);
 }
 
 void Pages::AddFtp()

@@ -43,6 +43,7 @@ private:
     void AddReports();
     void AddReportEditor();
     void AddPreferences();
+    void AddImport();
     void AddFtp();
 
     wMainWin& m_window;

@@ -30,24 +30,9 @@ void SetBounds(QWidget& window, QRect bounds)
         window.setGeometry({bounds.topLeft(), bounds.size().expandedTo({0, 0})});
 }
 
-QString CellKey(const QString& key, int row, int column)
-{
-    return key + u" Cell(%1,%2)"_qs.arg(row).arg(column);
-}
-
 QString NumberedKey(const QString& key, const char* family, int number)
 {
     return key + u' ' + family + u' ' + QString::number(number);
-}
-
-// A stored number of items. Some may be missing, but a small file must not be able to ask for millions.
-int StoredCount(const FileClass& store, const QString& key, int defaultCount, int itemsEach = 1)
-{
-    constexpr int kMostMissing = 1000;
-    const int count = std::max(store.GetInteger(key, defaultCount), 0);
-    if (count > defaultCount && qint64(count) * std::max(itemsEach, 1) > store.Count() + kMostMissing)
-        throw Error("The size of '" + key + "' is larger than the file can hold.");
-    return count;
 }
 
 } // namespace
@@ -65,18 +50,16 @@ void DatabaseGlobals::SetVariableWindow(Database& db, const QString& name, const
 
 void GetListBox(const FileClass& store, const QString& key, Listbox& list)
 {
-    const int columns = StoredCount(store, key + " NCols", list.ColumnCount());
-    const int rows = StoredCount(store, key + " NRows", 0, columns);
-    list.SetColumnCount(columns);
+    const QList<QStringList> cells = store.GetCells(key, list.ColumnCount());
+    list.SetColumnCount(store.GetCount(key + " NCols", list.ColumnCount()));
     list.SetColumnWidths(store.GetString(key + " CWidths", list.ColumnWidths()));
     if (!store.Contains(key + " NRows"))
         return;
 
-    std::vector<ListRow> stored(rows);
+    std::vector<ListRow> stored;
     QList<int> selected;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column)
-            stored[row].texts << store.GetString(CellKey(key, row, column));
+    for (int row = 0; row < cells.size(); ++row) {
+        stored.push_back({cells[row]});
         if (store.GetBoolean(NumberedKey(key, "Sel", row), false))
             selected << row;
     }
@@ -87,10 +70,10 @@ void GetListBox(const FileClass& store, const QString& key, Listbox& list)
 
 void SetListbox(FileClass& store, const QString& key, const Listbox& list)
 {
-    const int oldColumns = StoredCount(store, key + " NCols", 0);
-    for (int row = StoredCount(store, key + " NRows", 0, oldColumns) - 1; row >= 0; --row) {
+    const int oldColumns = store.GetCount(key + " NCols", 0);
+    for (int row = store.GetCount(key + " NRows", 0, oldColumns) - 1; row >= 0; --row) {
         for (int column = 0; column < oldColumns; ++column)
-            store.DeletePref(CellKey(key, row, column));
+            store.DeletePref(FileClass::CellKey(key + " Cell", row, column));
         store.DeletePref(NumberedKey(key, "Sel", row));
     }
 
@@ -99,7 +82,7 @@ void SetListbox(FileClass& store, const QString& key, const Listbox& list)
     store.SetString(key + " CWidths", list.ColumnWidths());
     for (int row = 0; row < list.ListCount(); ++row) {
         for (int column = 0; column < list.ColumnCount(); ++column)
-            store.SetString(CellKey(key, row, column), list.Cell(row, column));
+            store.SetString(FileClass::CellKey(key + " Cell", row, column), list.Cell(row, column));
     }
     for (const int row : list.SelectedRows())
         store.SetBoolean(NumberedKey(key, "Sel", row), true);
@@ -107,7 +90,7 @@ void SetListbox(FileClass& store, const QString& key, const Listbox& list)
 
 void GetPopupMenu(const FileClass& store, const QString& key, PopupMenu& popup)
 {
-    const int items = StoredCount(store, key + " Items", 0);
+    const int items = store.GetCount(key + " Items", 0);
     for (int item = 0; item < items; ++item)
         popup.AddRow(store.GetString(NumberedKey(key, "Item", item)));
     popup.SetListIndex(store.GetInteger(key + " Selection", popup.ListIndex()));
@@ -115,7 +98,7 @@ void GetPopupMenu(const FileClass& store, const QString& key, PopupMenu& popup)
 
 void SetPopupMenu(FileClass& store, const QString& key, const PopupMenu& popup)
 {
-    for (int item = StoredCount(store, key + " Items", 0) - 1; item >= 0; --item)
+    for (int item = store.GetCount(key + " Items", 0) - 1; item >= 0; --item)
         store.DeletePref(NumberedKey(key, "Item", item));
 
     store.SetInteger(key + " Items", popup.ListCount());

@@ -27,6 +27,14 @@ QString Convert_CRs(QString text)
     return text;
 }
 
+// Items may be missing, but a small file must not be able to ask for a huge array or list.
+constexpr int kMostMissing = 1000;
+
+[[noreturn]] void RefuseSize(const QString& key)
+{
+    throw Error("The size of '" + key + "' is larger than the file can hold.");
+}
+
 QString SizeKey(const QString& key)
 {
     return key + " NElements";
@@ -203,12 +211,34 @@ void FileClass::SetFolderItem(const QString& key, const QString& path)
 
 int FileClass::ArraySize(const QString& key, int defaultSize) const
 {
-    // Elements may be missing, but a small file must not be able to ask for a huge array.
-    constexpr int kMostMissing = 1000;
     const int last = GetInteger(SizeKey(key), defaultSize - 1);
     if (last >= defaultSize && last > Count() + kMostMissing)
-        throw Error("The size of '" + key + "' is larger than the file can hold.");
+        RefuseSize(key);
     return std::max(last, -1) + 1;
+}
+
+int FileClass::GetCount(const QString& key, int defaultCount, int itemsEach) const
+{
+    const int count = std::max(GetInteger(key, defaultCount), 0);
+    if (count > defaultCount && qint64(count) * std::max(itemsEach, 1) > Count() + kMostMissing)
+        RefuseSize(key);
+    return count;
+}
+
+QList<QStringList> FileClass::GetCells(const QString& key, int defaultColumns) const
+{
+    const int columns = GetCount(key + " NCols", defaultColumns);
+    QList<QStringList> rows(GetCount(key + " NRows", 0, columns));
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column)
+            rows[row] << GetString(CellKey(key + " Cell", row, column));
+    }
+    return rows;
+}
+
+QString FileClass::CellKey(const QString& family, int row, int column)
+{
+    return family + u"(%1,%2)"_qs.arg(row).arg(column);
 }
 
 QString FileClass::ElementKey(const QString& key, int index)

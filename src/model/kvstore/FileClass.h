@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -76,6 +77,15 @@ public:
     // The number of elements of the array under a key, checked as by the getters, and an element's key.
     int ArraySize(const QString& key, int defaultSize = 0) const;
     static QString ElementKey(const QString& key, int index);
+
+    // A stored number of things that take `itemsEach` items. Some may be missing, but a small file must not
+    // be able to ask for millions: that throws Error.
+    int GetCount(const QString& key, int defaultCount, int itemsEach = 1) const;
+
+    // The texts of a stored list, row by row, with its counts checked. A cell's item is "key
+    // Cell(row,column)".
+    QList<QStringList> GetCells(const QString& key, int defaultColumns = 1) const;
+    static QString CellKey(const QString& family, int row, int column);
 
     // Each deletes one family of items, as older documents hold them.
     void Remove_Array(const QString& key);

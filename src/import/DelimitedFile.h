@@ -1,0 +1,34 @@
+// Reads a tab- or comma-delimited text file line by line.
+#pragma once
+
+#include "import/Lines.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace quillory {
+
+// Fields are not trimmed. Quotes matter only between commas: a field that opens with one, and closes with one
+// just before a comma or the line's end, may hold commas and doubled quotes.
+Line SplitLine(QStringView text, QChar delimiter);
+
+// Lines end in CR, LF or both. The text is UTF-16 if a byte-order mark says so, else UTF-8, else
+// Windows-1252. Failures throw FileError.
+class DelimitedFile {
+public:
+    DelimitedFile(const QString& path, QChar delimiter);
+
+    // The next line that is not empty; nothing at the end of the file.
+    std::optional<Line> ReadLine();
+
+private:
+    bool ReadMore();
+
+    QFile m_file;
+    QChar m_delimiter;
+    std::optional<QStringDecoder> m_utf16;
+    QByteArray m_bytes; // UTF-16 is held as UTF-8
+    qsizetype m_next = 0;
+};
+
+} // namespace quillory

@@ -1,0 +1,39 @@
+// Turns lines into new rows of a table.
+#pragma once
+
+#include "import/Lines.h"
+
+namespace quillory {
+
+// Which column each field of a line goes into.
+struct Mapping {
+    QString table;
+    QStringList columns; // by field; empty for a field that is left out
+
+    bool IsEmpty() const { return columns.join(QString()).isEmpty(); }
+};
+
+// The column converts a field as it would any text. An empty field gives a number or boolean column its
+// default. Surplus fields are skipped. Failures throw DatabaseError.
+class RowImport {
+public:
+    RowImport(Database& db, const Mapping& mapping);
+
+    // A line with nothing in it is passed over.
+    void Insert(Line line);
+
+    int Inserted() const { return m_inserted; }
+
+private:
+    struct Target {
+        size_t field;
+        bool isBoolean;
+        Value whenEmpty;
+    };
+
+    Statement m_insert;
+    std::vector<Target> m_targets;
+    int m_inserted = 0;
+};
+
+} // namespace quillory

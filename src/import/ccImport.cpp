@@ -1,0 +1,231 @@
+#include "import/ccImport.h"
+
+#include "import/DelimitedFile.h"
+#include "model/Preferences.h"
+#include "model/db/RecordText.h"
+#include "platform/Command.h"
+#include "platform/Files.h"
+#include "platform/UserInterface.h"
+#include "platform/Yield.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace quillory {
+namespace {
+
+using DatabaseGlobals::GetTableColumnNames;
+using DatabaseGlobals::Key;
+
+constexpr int kAssignedColumn = 2;
+constexpr auto kNothingAssigned = "Must select at least one field to import";
+
+// Rules each cell off from the next.
+class RuledDelegate : public ListDelegate {
+public:
+    using ListDelegate::ListDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ListDelegate::paint(painter, option, index);
+        const QRect edge(option.rect.topRight(), option.rect.bottomRight());
+        painter->fillRect(edge, QColor(230, 230, 230));
+    }
+};
+
+QString CountText(int inserted)
+{
+    return QString::number(inserted) + " records inserted.";
+}
+
+QString FailureText(const DatabaseError& error)
+{
+    return "Error occurred: " + error.EngineMessage();
+}
+
+} // namespace
+
+ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
+{
+    Add<Label>("StaticText2", {20, 15, 120, 20}, Lock::None, "Import Data Into:");
+    puImportTable = Add<PopupMenu>("puImportTable", {145, 14, 178, 22}, Lock::None);
+    cbAutoAssign = Add<QCheckBox>("cbAutoAssign", {335, 15, 200, 20}, Lock::None, "Auto Assign Columns");
+    Add<Label>("StaticText3", {20, 55, 100, 20}, Lock::None, "File to Import");
+    ImportFile = Add<QLineEdit>("ImportFile", {145, 54, 384, 22}, Lock::LeftRight);
+    bOpen = Add<BevelButton>("bOpen", {541, 54, 27, 22}, Lock::Right, "...");
+    Add<Label>("StaticText1", {20, 89, 124, 20}, Lock::None, "Import File Type:");
+    puDelimiter = Add<PopupMenu>("puDelimiter", {145, 88, 178, 22}, Lock::None,
+                                 QStringList{"Tab delimited", "Comma delimited"}, 0);
+    ImportHasHeader =
+        Add<QCheckBox>("ImportHasHeader", {335, 88, 200, 20}, Lock::None, "File contains header row");
+    lbImport = Add<Listbox>("lbImport", {20, 121, 548, 232}, Lock::All,
+                            QStringList{"Column", "First Row of Data", "Assign To... (click to choose)"},
+                            "2*,2*,3*");
+    ImportStatus = Add<Label>("ImportStatus", {20, 365, 466, 20}, Lock::LeftRight | Lock::Bottom);
+    bImport = Add<BevelButton>("bImport", {498, 363, 70, 22}, Lock::Right | Lock::Bottom, "Import");
+
+    puImportTable->AddRow("Players", "Players");
+    puImportTable->AddRow("Games", "Games");
+    puImportTable->AddRow("Statistics", "Stats");
+    puImportTable->SetListIndex(0);
+    cbAutoAssign->setChecked(true);
+    ImportHasHeader->setChecked(true);
+    ImportFile->setReadOnly(true);
+
+    lbImport->SetRowHeight(21);
+    lbImport->setItemDelegate(new RuledDelegate(lbImport));
+    lbImport->SetCellBackground([](int row, int) { return row % 2 ? QColor(237, 243, 254) : Qt::white; });
+    lbImport->hooks.takeCellClick = [this](int row, int column) { return ChooseColumn(row, column); };
+
+    ConnectCommand(bOpen, &BevelButton::clicked, this, &ccImport::ChooseFile);
+    ConnectCommand(bImport, &BevelButton::clicked, this, &ccImport::ImportFromFile);
+}
+
+QChar ccImport::delim() const
+{
+    return puDelimiter->ListIndex() == 1 ? u',' : u'\t';
+}
+
+void ccImport::SetPositions()
+{
+    Control* grid = ControlOf(lbImport);
+    grid->SetTop(ControlOf(puImportTable)->Top());
+    grid->SetHeight(ControlOf(bImport)->Top() - grid->Top() + 40);
+    for (Control* control : Controls())
+        control->SetVisible(control == grid);
+}
+
+void ccImport::OpenFromData(const Lines& data, ImportTable table, bool includeKey, size_t recordNumber)
+{
+    const auto line = [&](size_t number) { return number < data.size() ? data[number] : Line(); };
+    puImportTable->SetListIndex(static_cast<int>(table));
+    ShowFields(line(0), line(recordNumber), includeKey);
+}
+
+void ccImport::ImportFromData(const Lines& data)
+{
+    const Mapping mapping = CurrentMapping();
+    if (mapping.IsEmpty())
+        throw Error(kNothingAssigned);
+    try {
+        RowImport rows(m_host.quilloryDB(), mapping);
+        for (size_t line = ImportHasHeader->isChecked() ? 1 : 0; line < data.size(); ++line) {
+            rows.Insert(data[line]);
+            Yield();
+        }
+    } catch (const DatabaseError& error) {
+        throw Error(FailureText(error));
+    }
+}
+
+void ccImport::ChooseFile()
+{
+    const auto choice = User().ChooseFile({.folder = QuilloryGlobals::DefaultDirectory()}, this);
+    if (!choice)
+        return;
+
+    DelimitedFile file(choice->path, delim());
+    const Line first = file.ReadLine().value_or(Line());
+    const Line second = file.ReadLine().value_or(Line());
+    ImportFile->setText(QFileInfo(choice->path).absoluteFilePath());
+    ShowFields(first, second, false);
+}
+
+void ccImport::ShowFields(const Line& first, const Line& sample, bool includeKey)
+{
+    QStringList assignable;
+    if (cbAutoAssign->isChecked())
+        assignable =
+            GetTableColumnNames(m_host.quilloryDB(), TableName(), includeKey ? Key::With : Key::Without);
+
+    std::vector<ListRow> rows;
+    for (size_t field = 0; field < first.size(); ++field) {
+        const QString text = first[field].Text();
+        const QString column = assignable.contains(text, Qt::CaseInsensitive) ? text : QString();
+        if (ImportHasHeader->isChecked())
+            rows.push_back({{text, field < sample.size() ? sample[field].Text() : QString(), column}});
+        else
+            rows.push_back({{"Column " + QString::number(field + 1), text, column}});
+    }
+    lbImport->SetRows(std::move(rows));
+}
+
+bool ccImport::ChooseColumn(int row, int column)
+{
+    if (column != kAssignedColumn || row < 0 || puImportTable->ListIndex() < 0)
+        return false;
+    if (TableName().isEmpty()) {
+        MsgBox("You must first select a table to import into.");
+        return false;
+    }
+
+    QList<PopupRow> menu = {{"<-- ignore field -->"}};
+    for (const QString& name : GetTableColumnNames(m_host.quilloryDB(), TableName(), Key::Without))
+        menu.append({name});
+    if (const std::optional<int> chosen = PopUpMenu(menu, lbImport->viewport()))
+        lbImport->SetCell(row, column, *chosen == 0 ? QString() : menu[*chosen].text);
+    return true;
+}
+
+QString ccImport::TableName() const
+{
+    return puImportTable->RowTag(puImportTable->ListIndex()).toString();
+}
+
+Mapping ccImport::CurrentMapping() const
+{
+    Mapping mapping{TableName(), {}};
+    for (int row = 0; row < lbImport->ListCount(); ++row)
+        mapping.columns << lbImport->Cell(row, kAssignedColumn);
+    return mapping;
+}
+
+void ccImport::ImportFromFile()
+{
+    const Mapping mapping = CurrentMapping();
+    if (mapping.IsEmpty()) {
+        ImportStatus->setText(kNothingAssigned);
+        return;
+    }
+
+    // The rows before a failing line stay.
+    int inserted = 0;
+    bool unreadable = false;
+    Transaction transaction(m_host.quilloryDB());
+    try {
+        InsertFile(mapping, inserted);
+    } catch (const DatabaseError& error) {
+        ImportStatus->setText(FailureText(error));
+    } catch (const FileError&) {
+        ImportStatus->setText("Error occurred after " + CountText(inserted));
+        unreadable = true;
+    }
+    transaction.Commit();
+
+    if (inserted > 0) {
+        m_host.SetSaved(false);
+        emit Imported();
+    }
+    if (unreadable)
+        MsgBox("Nil object Exception.");
+}
+
+void ccImport::InsertFile(const Mapping& mapping, int& inserted)
+{
+    constexpr int kLinesPerCount = 200;
+    DelimitedFile file(ImportFile->text(), delim());
+    RowImport rows(m_host.quilloryDB(), mapping);
+    if (ImportHasHeader->isChecked())
+        file.ReadLine();
+    while (std::optional<Line> line = file.ReadLine()) {
+        rows.Insert(std::move(*line));
+        inserted = rows.Inserted();
+        if (inserted > 0 && inserted % kLinesPerCount == 0)
+            ImportStatus->setText(CountText(inserted));
+        Yield();
+    }
+    if (inserted > 0)
+        ImportStatus->setText(CountText(inserted));
+}
+
+} // namespace quillory

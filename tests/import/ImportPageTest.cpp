@@ -1,0 +1,122 @@
+#include "Fixtures.h"
+#include "import/ccImport.h"
+#include "support/Gui.h"
+#include "support/Rows.h"
+#include "support/ScriptedUser.h"
+#include "support/Test.h"
+#include "support/TestHost.h"
+
+#include <QSignalSpy>
+
+namespace quillory {
+namespace {
+
+class ImportPage : public testing::Test {
+protected:
+    ImportPage() { ShowActive(page); }
+
+    void Choose(const QByteArray& contents, ImportTable table = ImportTable::Players)
+    {
+        page.puImportTable->SetListIndex(static_cast<int>(table));
+        user.files << FileChoice{FileWith(host.folder, contents)};
+        page.bOpen->click();
+    }
+
+    QString Import()
+    {
+        page.bImport->click();
+        return page.ImportStatus->text();
+    }
+
+    QStringList Column(int column) const { return ColumnTexts(*page.lbImport, column); }
+    QStringList Stored(const QString& sql) { return Rows(host.quilloryDB(), sql); }
+
+    ScriptedUser user;
+    TestHost host;
+    ccImport page{host};
+    QSignalSpy imported{&page, &ccImport::Imported};
+};
+
+TEST_F(ImportPage, ShowsAFilesFieldsAndAssignsThoseNamedLikeAColumn)
+{
+    const QByteArray contents = "ID\tfirst\tNickname\n4\tAnn\n";
+    Choose(contents);
+    EXPECT_THAT(Column(0), ElementsAre("ID", "first", "Nickname"));
+    EXPECT_THAT(Column(1), ElementsAre("4", "Ann", ""));
+    EXPECT_THAT(Column(2), ElementsAre("", "first", ""));
+
+    page.bOpen->click(); // cancelled
+    EXPECT_EQ(page.lbImport->ListCount(), 3);
+
+    page.ImportHasHeader->setChecked(false);
+    page.cbAutoAssign->setChecked(false);
+    Choose(contents);
+    EXPECT_THAT(Column(0), ElementsAre("Column 1", "Column 2", "Column 3"));
+    EXPECT_THAT(Column(1), ElementsAre("ID", "first", "Nickname"));
+    EXPECT_EQ(Import(), "Must select at least one field to import");
+    EXPECT_TRUE(host.saved);
+    EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+}
+
+TEST_F(ImportPage, TheUserChoosesAFieldsColumnFromAMenu)
+{
+    Choose("First\tSurname\nAnn\tLee\n");
+    for (const auto& [row, choice] : {std::pair{0, "<-- ignore field -->"}, {1, "Last"}}) {
+        const WhenModal menu(ChooseRow(choice));
+        ClickCell(*page.lbImport, row, 2);
+    }
+    EXPECT_EQ(Import(), "1 records inserted.");
+    EXPECT_THAT(Stored("SELECT First, Last FROM Players"), ElementsAre("|Lee"));
+    EXPECT_FALSE(host.saved);
+    EXPECT_EQ(imported.size(), 1);
+}
+
+TEST_F(ImportPage, ValuesArriveAsTheyWereWritten)
+{
+    page.puDelimiter->SetListIndex(1);
+    Choose("Last,Jersey,Height,Phone,Active\n"
+           "Falsetto,00,5.10,+15550100,False,surplus\n"
+           "\n,,,,\n"
+           "\"O'Neil, Jr.\",True,,'); DROP TABLE Players; --,\n");
+    EXPECT_EQ(Import(), "2 records inserted.");
+    EXPECT_THAT(Stored("SELECT Last, Jersey, Height, Phone, Active, typeof(Active) FROM Players"),
+                ElementsAre("Falsetto|00|5.10|+15550100|0|integer",
+                            "O'Neil, Jr.|True||'); DROP TABLE Players; --|1|integer"));
+}
+
+TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
+{
+    Choose("PlayerID\tGameID\tRuns\tIP\n1\t2\t\t5.5\n\t2\t3\t0\n3\t2\t1\t0\n", ImportTable::Stats);
+    EXPECT_EQ(Import(), "Error occurred: NOT NULL constraint failed: Stats.PlayerID");
+    EXPECT_THAT(Stored("SELECT PlayerID, Runs, typeof(Runs), typeof(IP) FROM Stats"),
+                ElementsAre("1|0|integer|real"));
+    EXPECT_FALSE(host.saved);
+
+    Choose("GameNo\tOpponent\n\tOwls\n7\tBees\n", ImportTable::Games);
+    Import();
+    EXPECT_THAT(Stored("SELECT MAX(GameNo) FROM Games"), ElementsAre("7"));
+}
+
+TEST_F(ImportPage, AShortLineStopsTheRunAndTheRowsBeforeItStay)
+{
+    Choose("First\tLast\nAnn\tLee\nBob\nCy\tYoung\n");
+    EXPECT_EQ(Import(), "Error occurred: 1 values for 2 columns");
+    EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann"));
+    EXPECT_EQ(imported.size(), 1);
+    EXPECT_FALSE(host.quilloryDB().InTransaction());
+}
+
+TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
+{
+    Choose("First\nAnn\n");
+    page.puImportTable->SetListIndex(static_cast<int>(ImportTable::Games));
+    EXPECT_EQ(Import(), "Error occurred: table Games has no column named First");
+
+    QFile::remove(page.ImportFile->text());
+    EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
+    EXPECT_THAT(user.messages, ElementsAre("Nil object Exception."));
+    EXPECT_TRUE(host.saved);
+}
+
+} // namespace
+} // namespace quillory
