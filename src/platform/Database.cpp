@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -77,8 +79,11 @@ struct Binder {
     int operator()(double value) const { return sqlite3_bind_double(statement, place, value); }
     int operator()(const QString& value) const
     {
-        const QByteArray text = value.toUtf8();
-        return sqlite3_bind_text64(statement, place, text.constData(), text.size(), SQLITE_TRANSIENT,
+        // An import binds millions of short texts, which this keeps off the heap.
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        QVarLengthArray<char> text(encoder.requiredSpace(value.size()));
+        const char* end = encoder.appendToBuffer(text.data(), value);
+        return sqlite3_bind_text64(statement, place, text.data(), end - text.data(), SQLITE_TRANSIENT,
                                    SQLITE_UTF8);
     }
     int operator()(const QByteArray& value) const

@@ -36,6 +36,12 @@ TEST_F(DatabaseTest, RowsReadByNameAndNullReadsAsNothing)
     EXPECT_EQ(db.FindColumn("players", "ACTIVE")->Default, "'1'");
 }
 
+TEST_F(DatabaseTest, ABoundTextComesBackWhole)
+{
+    for (const QString& text : {u"Peña \U0001F94E"_qs, u"a\0b"_qs, QString(5000, u'€')})
+        EXPECT_EQ(db.QueryValue("SELECT ?", text).Text(), text);
+}
+
 TEST_F(DatabaseTest, ACallIsExactlyOneStatement)
 {
     for (const char* sql : {" ", "-- nothing", "DELETE FROM Players; SELECT 1", "SELECT ?"})
