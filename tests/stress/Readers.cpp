@@ -10,6 +10,7 @@
 #include "shell/DynamicMenuItems.h"
 #include "shell/RecentFilesMgr.h"
 #include "stress/DocumentReaders.h"
+#include "stress/ImportReaders.h"
 #include "support/ScriptedUser.h"
 #include "toolkit/print/Printer.h"
 #include "webstyles/CSSengine.h"
@@ -143,6 +144,8 @@ std::span<const Reader> Readers()
         kDocumentFileReader,
         kDocumentContentsReader,
         kExchangeTextReader,
+        kDelimitedFileReader,
+        kOlderDocumentReader,
         {"style-sheet", ReadStyleSheet, StyleSheets},
         {"html", ReadHtml, HtmlPages},
         {"styled-text", ReadStyledText, StyledTexts},
