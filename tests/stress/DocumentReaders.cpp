@@ -66,8 +66,13 @@ QByteArray SmallFile(Sport sport)
             StoredReports::Remove(db, {report.ID});
     }
     window.pages().SavePrefs();
-    for (const char* name : {"Main Window", "Main Window Panel"})
-        SetVariable(db, name, "1");
+    for (const char* name :
+         {"Main Window", "Main Window Panel", "Default Report Row Height", "Print Text Font", "Print Text Size",
+          "PopupMenu Format Games", "PopupMenu Order Players", "PopupMenu Player Where Clause",
+          "Report Header StyledText", "Report Column Widths Mode", "User Printer Settings", "Saved Set 3Short"}) {
+        if (!HasVariable(db, name))
+            SetVariable(db, name, {});
+    }
     return PlainFile(db);
 }
 
@@ -172,7 +177,7 @@ QByteArrayList RandomChanges()
 {
     QRandomGenerator random(1);
     QByteArrayList samples;
-    for (int words = 1; words <= 24; ++words) {
+    for (int words = 2; words <= 32; words += 2) {
         std::vector<quint32> numbers(words);
         random.fillRange(numbers.data(), words);
         samples << QByteArray(reinterpret_cast<const char*>(numbers.data()),

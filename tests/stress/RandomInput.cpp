@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -112,10 +111,8 @@ void RandomInput::Dismiss()
     QWidget* window = ReachableWindow();
     if (LoopLevel() == 1 && !QApplication::activePopupWidget() && !QApplication::activeModalWidget())
         QApplication::exit();
-    else if (auto* dialog = qobject_cast<QDialog*>(window))
-        dialog->reject();
     else if (window)
-        window->close();
+        window->hide(); // closing it might only ask another question
 }
 
 QWidget* RandomInput::ReachableWindow()

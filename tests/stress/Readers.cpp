@@ -1,8 +1,5 @@
 #include "stress/Readers.h"
 
-#include "ftp/FTPListing.h"
-#include "ftp/FTPModule.h"
-#include "ftp/FTPResponse.h"
 #include "model/Resources.h"
 #include "platform/Files.h"
 #include "render/HTMLField.h"
@@ -10,6 +7,7 @@
 #include "shell/DynamicMenuItems.h"
 #include "shell/RecentFilesMgr.h"
 #include "stress/DocumentReaders.h"
+#include "stress/FtpReaders.h"
 #include "stress/ImportReaders.h"
 #include "support/ScriptedUser.h"
 #include "toolkit/print/Printer.h"
@@ -111,31 +109,6 @@ QByteArrayList RecentItemsFiles()
     return {ReadFile(RecentItemsFile())};
 }
 
-void ReadFtp(const QByteArray& bytes)
-{
-    ReplyReader reader;
-    for (const QByteArray& packet : {bytes.first(bytes.size() / 2), bytes.sliced(bytes.size() / 2)}) {
-        reader.Append(packet);
-        while (const std::optional<FTPResponse> reply = reader.Next(QStringConverter::Utf8)) {
-            FTPModule::FormatBytes(reply->Size().value_or(0));
-            FTPModule::ParentDirectory(FTPModule::DirectoryFromResponse(reply->message), "/");
-        }
-    }
-    for (const FTPListItem& item : FTPListing("/site", QString::fromUtf8(bytes))) {
-        Require(!item.Name().contains(u'/') && !item.Name().contains(QChar()),
-                "an entry stays in its folder");
-        FTPModule::FormatBytes(item.Size());
-    }
-}
-
-QByteArrayList FtpTexts()
-{
-    return {"220-Hello\r\n there\r\n220 Ready\r\n257 \"/a \"\"b\"\"\" is current\r\n213 4096\r\n",
-            "total 8\r\ndrwxr-xr-x 2 ann staff 4096 Mar  1 12:30 site\r\n"
-            "lrwxrwxrwx 1 ann 7 Feb 29  2020 new -> old\r\ncrw-rw-rw- 1 root root 1, 3 Jan 1 00:00 null\r\n",
-            "03-01-24  09:15PM       <DIR>          site\r\n12-31-1999  23:59  1024 a b.html\r\n"};
-}
-
 } // namespace
 
 std::span<const Reader> Readers()
@@ -150,7 +123,8 @@ std::span<const Reader> Readers()
         {"html", ReadHtml, HtmlPages},
         {"styled-text", ReadStyledText, StyledTexts},
         {"recent-items", ReadRecentItems, RecentItemsFiles},
-        {"ftp", ReadFtp, FtpTexts},
+        kFtpTextReader,
+        kFtpSessionReader,
     };
     return readers;
 }
