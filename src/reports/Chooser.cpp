@@ -95,10 +95,12 @@ QList<ChooserEntry> QueryEntries(DocumentHost& host, const Source& source, QObje
     }
 
     // The format or the order is at fault. The filter may be sound, so it stays and is used if it can be.
-    DisplayDatabaseError(*unfiltered.error);
+    // The defaults fail only for a field that the user has removed, which is no error.
+    if (format != source.defaultFormat || order != source.defaultOrder)
+        DisplayDatabaseError(*unfiltered.error);
     for (const QString& where : {filter, QString()}) {
         for (const Fragments& sql :
-             {Fragments{source.defaultFormat, where, source.defaultOrder}, Fragments{"ID", where, "ID"}}) {
+             {Fragments{source.defaultFormat, where, source.defaultOrder}, Fragments{source.defaultFormat, where, "ID"}, Fragments{"ID", where, "ID"}}) {
             if (const Attempt plainer = TryQuery(db, source, sql); !plainer.error)
                 return plainer.entries;
         }

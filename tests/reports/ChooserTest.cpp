@@ -1,4 +1,5 @@
 #include "SmallSeason.h"
+#include "model/db/TableRebuild.h"
 #include "model/db/Variables.h"
 #include "reports/ReportCatalog.h"
 
@@ -76,6 +77,13 @@ TEST_F(Chooser, KeepsTheFilterWhenTheFormatIsAtFault)
     db.Execute("DROP TABLE Games");
     db.Execute("CREATE TABLE Games AS SELECT 4 AS ID");
     EXPECT_THAT(Texts(ReportKind::Game), ElementsAre("4"));
+}
+
+TEST_F(Chooser, StillNamesTheGamesWhenTheirNumbersHaveBeenRemoved)
+{
+    RemoveColumn(db, "Games", "GameNo");
+    EXPECT_THAT(Texts(ReportKind::Game), ElementsAre("Owls (L, 1-2)", "Bees (W, 5-3)"));
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(Chooser, FollowersTakeTheLeadersRowOrElseTheirOwn)
