@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 #include "stress/SampleSeason.h"
 #include "stress/Settings.h"
-#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 
@@ -21,23 +20,15 @@
 namespace quillory {
 namespace {
 
-size_t Fingerprint(Document& document)
-{
-    size_t hash = 0;
-    for (const char* table : {"Players", "Games", "Stats", "Lists", "ListFields", "Variables"})
-        hash = qHash(Rows(document.quilloryDB(), u"SELECT * FROM %1 ORDER BY ID"_qs.arg(table)), hash);
-    return hash;
-}
-
 class InterruptedSave : public testing::Test {
 protected:
     InterruptedSave()
     {
         document->Save(folder.filePath("Old.qlx"));
         oldBytes = ReadFile(folder.filePath("Old.qlx"));
-        oldContents = Fingerprint(*document);
+        oldContents = Fingerprint(document->quilloryDB());
         document->quilloryDB().Execute("UPDATE Stats SET Runs = Runs + 1000");
-        newContents = Fingerprint(*document);
+        newContents = Fingerprint(document->quilloryDB());
     }
 
     pid_t StartSave(const QString& file)
@@ -85,7 +76,7 @@ TEST_F(InterruptedSave, AKillLeavesTheOldDocumentOrTheNew)
         int status = 0;
         waitpid(saver, &status, 0);
 
-        const size_t found = Fingerprint(*Document::Open(file));
+        const size_t found = Fingerprint(Document::Open(file)->quilloryDB());
         if (status == 0) { // it was quicker, and does not count
             ASSERT_EQ(found, newContents);
             continue;
@@ -125,11 +116,11 @@ TEST_F(InterruptedSave, AFullDiskIsReportedAndLeavesTheOldDocument)
         }
         ASSERT_TRUE(ReadFile(file) == oldBytes);
         ASSERT_THAT(Strays(disk), IsEmpty());
-        ASSERT_EQ(Fingerprint(*document), newContents);
+        ASSERT_EQ(Fingerprint(document->quilloryDB()), newContents);
         ASSERT_TRUE(ballast.resize(ballast.size() - oldBytes.size() / 50));
     }
     EXPECT_GT(refusals, 0);
-    EXPECT_EQ(Fingerprint(*Document::Open(file)), newContents);
+    EXPECT_EQ(Fingerprint(Document::Open(file)->quilloryDB()), newContents);
     std::cout << refusals << " saves were refused before there was room\n";
 }
 

@@ -10,6 +10,7 @@
 #include "stress/SampleSeason.h"
 #include "stress/Settings.h"
 #include "support/PdfPrinter.h"
+#include "support/Rows.h"
 #include "support/Test.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ public:
 
     QTemporaryDir folder;
     std::map<QString, int> messages;
+    int saves = 0;
 
     Answer Ask(const Question& question, QObject* parent) override
     {
@@ -63,10 +65,22 @@ public:
         return FileChoice{files.filePath(names.isEmpty() ? "Missing" : Pick(m_random, names)), filter};
     }
 
+    std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override
+    {
+        saves += caption.startsWith(u"Saving File");
+        return DialogUser::ShowProgress(caption, maximum, parent);
+    }
+
     void OpenUrl(const QUrl&) override {}
 
 private:
     QRandomGenerator m_random{Seed()};
+};
+
+struct Seen {
+    qint64 changes = 0;
+    size_t contents = 0;
+    int saves = 0;
 };
 
 class RandomCommands : public testing::TestWithParam<Sport> {
@@ -98,9 +112,6 @@ protected:
     void KeepOneSeasonOpen()
     {
         const QList<wMainWin*> windows = app.Windows();
-        for (wMainWin* window : windows)
-            ASSERT_FALSE(window->quilloryDB().InTransaction());
-
         if (windows.size() > 2 || (!windows.isEmpty() && windows[0]->sport().Id() != GetParam())) {
             windows.last()->SetSaved(true);
             windows.last()->close();
@@ -108,6 +119,27 @@ protected:
             ReplaceFile(user.folder.filePath("Team.qlx"), m_season);
             app.OpenDocument(user.folder.filePath("Team.qlx"));
         }
+    }
+
+    // A change that leaves the window "saved" would be lost without a question when it closes.
+    void CheckNothingIsLost(wMainWin& window)
+    {
+        Database& db = window.quilloryDB();
+        EXPECT_FALSE(db.InTransaction());
+        const Seen before = window.property("seen").value<Seen>();
+        const qint64 changes = db.QueryValue("SELECT total_changes()").Id();
+        if (changes == before.changes)
+            return;
+
+        const Seen now = {changes, Fingerprint(db), user.saves};
+        if (before.changes != 0 && now.contents != before.contents && now.saves == before.saves) {
+            EXPECT_FALSE(window.Saved()) << "The document has changed and its window does not know";
+        }
+        EXPECT_THAT(Rows(db, "SELECT ID FROM Stats WHERE PlayerID NOT IN (SELECT ID FROM Players) "
+                             "OR GameID NOT IN (SELECT ID FROM Games)"), IsEmpty());
+        window.setProperty("seen", QVariant::fromValue(now));
+        if (changes % 4 != 0) // or all further changes would hide behind this one
+            window.SetSaved(true);
     }
 
     FtpServer server{FtpServer::Kind::Pyftpdlib};
@@ -122,7 +154,11 @@ private:
 TEST_P(RandomCommands, NeverBringTheProgramDown)
 {
     RandomInput input(Seed() * 10 + static_cast<int>(GetParam()));
-    input.WhenIdle = [this] { KeepOneSeasonOpen(); };
+    input.WhenIdle = [this] {
+        for (wMainWin* window : app.Windows())
+            CheckNothingIsLost(*window);
+        KeepOneSeasonOpen();
+    };
     input.Run(Setting("QUILLORY_STEPS", 200));
 
     for (const QFileInfo& file : QDir(user.folder.path()).entryInfoList({"*.qlx"}))

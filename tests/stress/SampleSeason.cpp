@@ -1,6 +1,7 @@
 #include "stress/SampleSeason.h"
 
 #include "reports/ExchangeText.h"
+#include "support/Rows.h"
 
 namespace quillory {
 
@@ -28,6 +29,16 @@ std::unique_ptr<Document> SampleSeason(Sport sport, int players, int games)
                        spread++ % 5 + 2);
     }
     return document;
+}
+
+size_t Fingerprint(Database& db)
+{
+    size_t hash = 0;
+    for (const char* rows : {"* FROM Players", "* FROM Games", "* FROM Stats",
+                             "ID, Name, sqlSelect, Show, listOrder, groupWithNext FROM Lists",
+                             "ListID, colExpression, aliasName, Alignment, fieldOrder, Show, Format FROM ListFields"})
+        hash = qHash(Rows(db, u"SELECT %1 ORDER BY ID"_qs.arg(rows)), hash);
+    return hash;
 }
 
 } // namespace quillory
