@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -257,7 +258,21 @@ RecordSet Database::RunReadOnly(const QString& sql, const Values& values)
     Statement statement = Prepare(sql);
     if (sqlite3_column_count(statement.m_statement.get()) == 0) // VACUUM does not ask the authorizer
         throw DatabaseError(SQLITE_AUTH, "not authorized");
-    return statement.Query(values);
+
+    constexpr int kStepsBetweenLooks = 100'000;
+    QDeadlineTimer deadline(m_readOnlyTimeLimit);
+    const auto hasExpired = [](void* timer) {
+        return int{static_cast<QDeadlineTimer*>(timer)->hasExpired()};
+    };
+    sqlite3_progress_handler(m_handle, kStepsBetweenLooks, hasExpired, &deadline);
+    const QScopeGuard unwatch([this] { sqlite3_progress_handler(m_handle, 0, nullptr, nullptr); });
+    try {
+        return statement.Query(values);
+    } catch (const DatabaseError& error) {
+        if (error.Code() == SQLITE_INTERRUPT)
+            throw DatabaseError(SQLITE_INTERRUPT, "the query took too long and was stopped");
+        throw;
+    }
 }
 
 void Database::ExecuteDefinition(const QString& sql)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -100,6 +101,10 @@ public:
         return RunReadOnly(sql, Values{args...});
     }
 
+    // Such a query fails after this long. A few tables joined without a condition would take for ever, and
+    // nothing can be saved meanwhile.
+    void SetReadOnlyTimeLimit(std::chrono::milliseconds limit) { m_readOnlyTimeLimit = limit; }
+
     // For a definition read from a file's schema. Only a single CREATE TABLE or CREATE INDEX runs.
     void ExecuteDefinition(const QString& sql);
 
@@ -122,6 +127,7 @@ private:
 
     sqlite3* m_handle = nullptr;
     Trust m_trust = Trust::Full;
+    std::chrono::milliseconds m_readOnlyTimeLimit = std::chrono::seconds(20);
 };
 
 // Makes several statements one change: rolled back unless committed. Transactions nest.

@@ -100,7 +100,8 @@ QList<ChooserEntry> QueryEntries(DocumentHost& host, const Source& source, QObje
         DisplayDatabaseError(*unfiltered.error);
     for (const QString& where : {filter, QString()}) {
         for (const Fragments& sql :
-             {Fragments{source.defaultFormat, where, source.defaultOrder}, Fragments{source.defaultFormat, where, "ID"}, Fragments{"ID", where, "ID"}}) {
+             {Fragments{source.defaultFormat, where, source.defaultOrder},
+              Fragments{source.defaultFormat, where, "ID"}, Fragments{"ID", where, "ID"}}) {
             if (const Attempt plainer = TryQuery(db, source, sql); !plainer.error)
                 return plainer.entries;
         }

@@ -93,6 +93,18 @@ TEST_F(DatabaseTest, ForeignSqlCanOnlySelect)
     EXPECT_NO_THROW(db.Execute("DELETE FROM Variables"));
 }
 
+TEST_F(DatabaseTest, AForeignQueryWithoutEndIsStopped)
+{
+    const auto countOfJoin = [](int tables) {
+        return "SELECT count(*) FROM " + QStringList(tables, "Players").join(u',');
+    };
+    db.SetReadOnlyTimeLimit({});
+
+    EXPECT_THAT([&] { db.QueryReadOnly(countOfJoin(50)); },
+                testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("took too long")));
+    EXPECT_EQ(db.QueryValue(countOfJoin(18)).Int(), 1 << 18); // the program's own have no limit
+}
+
 TEST_F(DatabaseTest, ADefinitionCanOnlyCreateATableOrAnIndex)
 {
     for (const char* sql :

@@ -67,9 +67,10 @@ QByteArray SmallFile(Sport sport)
     }
     window.pages().SavePrefs();
     for (const char* name :
-         {"Main Window", "Main Window Panel", "Default Report Row Height", "Print Text Font", "Print Text Size",
-          "PopupMenu Format Games", "PopupMenu Order Players", "PopupMenu Player Where Clause",
-          "Report Header StyledText", "Report Column Widths Mode", "User Printer Settings", "Saved Set 3Short"}) {
+         {"Main Window", "Main Window Panel", "Default Report Row Height", "Print Text Font",
+          "Print Text Size", "PopupMenu Format Games", "PopupMenu Order Players",
+          "PopupMenu Player Where Clause", "Report Header StyledText", "Report Column Widths Mode",
+          "User Printer Settings", "Saved Set 3Short"}) {
         if (!HasVariable(db, name))
             SetVariable(db, name, {});
     }

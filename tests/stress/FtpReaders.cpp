@@ -61,13 +61,15 @@ void ReadFtpSession(const QByteArray& bytes)
 {
     QTcpServer control;
     QTcpServer data;
-    Require(control.listen(QHostAddress::LocalHost) && data.listen(QHostAddress::LocalHost), "a port is free");
+    Require(control.listen(QHostAddress::LocalHost) && data.listen(QHostAddress::LocalHost),
+            "a port is free");
     QObject::connect(&data, &QTcpServer::newConnection, [&] {
         QTcpSocket* connection = data.nextPendingConnection();
         connection->write(FtpTexts().last());
         connection->disconnectFromHost();
     });
-    const QByteArray address = u"127,0,0,1,%1,%2"_qs.arg(data.serverPort() / 256).arg(data.serverPort() % 256).toLatin1();
+    const QByteArray address =
+        u"127,0,0,1,%1,%2"_qs.arg(data.serverPort() / 256).arg(data.serverPort() % 256).toLatin1();
 
     FTPSocket client;
     client.Login("127.0.0.1", control.serverPort(), "ann", "secret");
@@ -94,8 +96,9 @@ QByteArrayList FtpSessions()
     const QByteArray login = "220 Hi\n331 Pass\n230 In\n257 \"/\"\n";
     const QByteArray transfer = "200 Type\n227 (@)\n150 Go\n226 Done\n";
     QByteArrayList samples;
-    for (const QByteArray& work : {transfer, "250 Ok\n" + transfer + "250 Ok\n250 Ok\n", "213 9\n350 Go\n" + transfer,
-                                   "350 Go\n250 Ok\n"_qba, "200 Type\n227 (@)\n!\n426 Cut\n226 Ok\n"_qba}) {
+    for (const QByteArray& work :
+         {transfer, "250 Ok\n" + transfer + "250 Ok\n250 Ok\n", "213 9\n350 Go\n" + transfer,
+          "350 Go\n250 Ok\n"_qba, "200 Type\n227 (@)\n!\n426 Cut\n226 Ok\n"_qba}) {
         for (int turn = 0; turn < 6; ++turn)
             samples << login + work + work + QByteArray(turn, ' ');
     }

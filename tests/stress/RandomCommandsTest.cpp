@@ -136,7 +136,8 @@ protected:
             EXPECT_FALSE(window.Saved()) << "The document has changed and its window does not know";
         }
         EXPECT_THAT(Rows(db, "SELECT ID FROM Stats WHERE PlayerID NOT IN (SELECT ID FROM Players) "
-                             "OR GameID NOT IN (SELECT ID FROM Games)"), IsEmpty());
+                             "OR GameID NOT IN (SELECT ID FROM Games)"),
+                    IsEmpty());
         window.setProperty("seen", QVariant::fromValue(now));
         if (changes % 4 != 0) // or all further changes would hide behind this one
             window.SetSaved(true);

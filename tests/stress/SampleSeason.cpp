@@ -34,9 +34,10 @@ std::unique_ptr<Document> SampleSeason(Sport sport, int players, int games)
 size_t Fingerprint(Database& db)
 {
     size_t hash = 0;
-    for (const char* rows : {"* FROM Players", "* FROM Games", "* FROM Stats",
-                             "ID, Name, sqlSelect, Show, listOrder, groupWithNext FROM Lists",
-                             "ListID, colExpression, aliasName, Alignment, fieldOrder, Show, Format FROM ListFields"})
+    for (const char* rows :
+         {"* FROM Players", "* FROM Games", "* FROM Stats",
+          "ID, Name, sqlSelect, Show, listOrder, groupWithNext FROM Lists",
+          "ListID, colExpression, aliasName, Alignment, fieldOrder, Show, Format FROM ListFields"})
         hash = qHash(Rows(db, u"SELECT %1 ORDER BY ID"_qs.arg(rows)), hash);
     return hash;
 }
