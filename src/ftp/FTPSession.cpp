@@ -241,6 +241,7 @@ void FTPSession::UpdateDirectory(const FTPResponse& reply)
         m_status.currentDirectory.clear(); // it has changed, and nobody knows to what
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the reply may be one that Cancel() drops
 void FTPSession::Deliver(FTPResponse reply)
 {
     Cancel();

@@ -58,7 +58,7 @@ class Journey:
 
     def query(self, sql):
         statements = f"PRAGMA key = 'MarigoldTesseract'; PRAGMA cipher_compatibility = 3; {sql}"
-        return subprocess.check_output(["sqlcipher", self.document, statements], text=True).splitlines()
+        return subprocess.check_output(["sqlcipher", self.document, statements], encoding="utf-8").splitlines()
 
     def start_a_document(self):
         self.process = self.desktop.start(self.program)
@@ -78,13 +78,35 @@ class Journey:
         self.desktop.click(626, 172)
         self.desktop.type("3\t0\t1")  # the last cell is still open when the next command comes
 
+    def make_a_report(self):
+        self.desktop.key("ctrl+3")
+        self.desktop.click(31, 111)
+        self.desktop.click(100, 108)
+        self.desktop.key("ctrl+a")
+        self.desktop.type("Reaching")
+        for name, formula in (("Who", "p.Last"), ("Reached", "sum(s.Single) + 10 * sum(s.Runs)")):
+            self.desktop.click(32, 610)
+            for y, text in ((147, name), (215, formula)):
+                self.desktop.click(330, y)
+                self.desktop.key("ctrl+a")
+                self.desktop.type(text)
+        self.desktop.click(697, 50)
+
+    def import_a_player(self):
+        file = self.home / "players.txt"
+        file.write_bytes("First\tLast\tJersey\r\nCé\tPeña\t09\r\n".encode("windows-1252"))
+        self.desktop.click(495, 50)
+        self.desktop.click(866, 197)
+        self.answer("Open", f"{file}\n")
+        self.desktop.click(844, 608)
+
     def save_and_quit(self):
         self.desktop.key("ctrl+s")
         self.title = TITLE
         self.answer("Save File As...", f"{self.home}/Larks\n")
         self.quit()
 
-        expect(self.query("SELECT First, Last, Jersey FROM Players"), ["Ana|Ruiz|00", "Bo|O'Neil|7"])
+        expect(self.query("SELECT First, Last, Jersey FROM Players"), ["Ana|Ruiz|00", "Bo|O'Neil|7", "Cé|Peña|09"])
         expect(self.query("SELECT GameNo, Opponent, Result, Score FROM Games"), ["1|Owls|Won|5-3"])
         expect(self.query("SELECT PlayerID, Plate, Runs, Single FROM Stats"), ["1|4|1|2", "2|3|0|1"])
 
@@ -137,6 +159,7 @@ class Journey:
         expect(sorted(page.name for page in uploaded.iterdir()),
                sorted(page.name for page in (self.home / "site").iterdir()))
         expect_line(text_of(uploaded / "Batting.html"), "O'Neil, Bo 1 3 3 0 1 0 0 0 0 0 0 0 .333")
+        expect_line(text_of(uploaded / "Reaching.html"), "Ruiz 12")
 
 
 def main(cmake, build):
@@ -153,8 +176,8 @@ def main(cmake, build):
         journey = Journey(desktop, prefix / "bin/quillory")
         try:
             for step in (journey.start_a_document, journey.enter_players, journey.enter_a_game,
-                         journey.save_and_quit, journey.reopen, journey.print_to_pdf, journey.build_the_site,
-                         journey.upload):
+                         journey.make_a_report, journey.import_a_player, journey.save_and_quit, journey.reopen,
+                         journey.print_to_pdf, journey.build_the_site, journey.upload):
                 print(step.__name__.replace("_", " "), flush=True)
                 step()
         except Exception:
