@@ -33,7 +33,11 @@ class Desktop:
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         ready = self.home / "window-manager-ready"
-        self.start("openbox", "--startup", f"touch '{ready}'", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # With mouse bindings it would hold each click back, and later keys and moves could overtake it.
+        settings = self.home / "window-manager.xml"
+        settings.write_text('<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/><mouse/></openbox_config>')
+        self.start("openbox", "--config-file", settings, "--startup", f"touch '{ready}'",
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(ready.exists, "the window manager")
         return self
 

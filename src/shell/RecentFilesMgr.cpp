@@ -79,9 +79,9 @@ void Save()
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    for (auto item = items.crbegin(); item != items.crend(); ++item) {
-        const QByteArray name = QFileInfo(*item).fileName().toUtf8().left(kMaxNameBytes);
-        const QByteArray path = item->toUtf8();
+    for (qsizetype index = items.size() - 1; index >= 0; --index) {
+        const QByteArray name = QFileInfo(items[index]).fileName().toUtf8().left(kMaxNameBytes);
+        const QByteArray path = items[index].toUtf8();
         out << static_cast<quint8>(name.size());
         out.device()->write(name);
         out << static_cast<qint32>(path.size());

@@ -84,6 +84,8 @@ class Journey:
         self.desktop.click(100, 108)
         self.desktop.key("ctrl+a")
         self.desktop.type("Reaching")
+        self.desktop.click(100, 250)
+        self.desktop.type("GROUP BY p.ID")
         for name, formula in (("Who", "p.Last"), ("Reached", "sum(s.Single) + 10 * sum(s.Runs)")):
             self.desktop.click(32, 610)
             for y, text in ((147, name), (215, formula)):
@@ -91,6 +93,7 @@ class Journey:
                 self.desktop.key("ctrl+a")
                 self.desktop.type(text)
         self.desktop.click(697, 50)
+        self.desktop.click(43, 304)  # ticks it for the web site
 
     def import_a_player(self):
         file = self.home / "players.txt"

@@ -178,7 +178,7 @@ QByteArrayList RandomChanges()
 {
     QRandomGenerator random(1);
     QByteArrayList samples;
-    for (int words = 2; words <= 32; words += 2) {
+    for (int words = 1; words <= 24; ++words) {
         std::vector<quint32> numbers(words);
         random.fillRange(numbers.data(), words);
         samples << QByteArray(reinterpret_cast<const char*>(numbers.data()),
