@@ -125,6 +125,24 @@ TEST_F(SplitterTest, MisuseChangesNothingAndIsSaidOnlyOnRequest)
     EXPECT_EQ(splitter->position(), 200);
 }
 
+TEST_F(SplitterTest, EachHandleTypeDrawsItsMarksAboutTheCentre)
+{
+    const std::pair<int, QRect> cases[] = {{1, {3, 145, 5, 11}}, {2, {3, 141, 5, 19}}, {3, {4, 143, 3, 15}},
+                                           {4, {3, 148, 5, 5}},  {0, {3, 145, 5, 11}}, {7, {}}};
+    for (const auto& [type, expected] : cases) {
+        splitter->setHandleType(type);
+        const QImage picture = splitter->grab().toImage();
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != picture.pixel(0, 0))
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(drawn, expected) << type;
+    }
+}
+
 TEST_F(SplitterTest, TheOverlayShowsTheLimitsOnlyInDebugMode)
 {
     splitter->setDebug(true);
