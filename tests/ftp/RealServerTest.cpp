@@ -125,6 +125,14 @@ TEST_P(RealServer, ResumesBinaryFiles)
         EXPECT_EQ(client.Outcome(), "sent");
         EXPECT_TRUE(ReadFile(server.Local(name)) == whole);
     }
+
+    const Tree begun = {{"file", whole.left(10)}, {"data", whole.left(20)}};
+    WriteTree(server.Local(), begun);
+    client.ResumeUpload(local.filePath("up"), server.Remote(), "file");
+    EXPECT_EQ(client.Outcome(), "sent");
+    client.ResumeUpload(whole, server.Remote(), "data");
+    EXPECT_EQ(client.Outcome(), "sent");
+    EXPECT_TRUE(ReadFile(server.Local("file")) == whole && ReadFile(server.Local("data")) == whole);
 }
 
 TEST_P(RealServer, IsUsableAfterAnAbortAtAnyMoment)

@@ -68,6 +68,22 @@ TEST(FileClass, ArraysReplaceTheirOldItemsAndDistrustTheirSize)
     EXPECT_THROW(store.GetArrayDouble("K", numbers), Error);
 }
 
+TEST(FileClass, ArraysOfEveryKindComeBack)
+{
+    const auto check = []<typename T>(const QList<T>& array, auto set, auto get) {
+        FileClass store;
+        (store.*set)("K", array);
+        QList<T> read;
+        (FileClass::FromText(store.WriteDataString()).*get)("K", read);
+        EXPECT_EQ(read, array);
+    };
+    check(QStringList{"a\tb", ""}, &FileClass::SetArrayString, &FileClass::GetArrayString);
+    check(QList{-1, 7}, &FileClass::SetArrayInteger, &FileClass::GetArrayInteger);
+    check(QList{true, false}, &FileClass::SetArrayBoolean, &FileClass::GetArrayBoolean);
+    check(QList{-0.125, 1e20}, &FileClass::SetArrayDouble, &FileClass::GetArrayDouble);
+    check(QList{6.2F, 0.F}, &FileClass::SetArraySingle, &FileClass::GetArraySingle);
+}
+
 TEST(FileClass, FamiliesOfOlderDocumentsAreRemoved)
 {
     FileClass store = FileClass::FromText("P First\ta\rP Games NElements\t0\rP Games(0) Data\tb\r"

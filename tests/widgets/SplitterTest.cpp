@@ -125,6 +125,24 @@ TEST_F(SplitterTest, MisuseChangesNothingAndIsSaidOnlyOnRequest)
     EXPECT_EQ(splitter->position(), 200);
 }
 
+TEST_F(SplitterTest, TheOwnerCanNarrowItsTravel)
+{
+    ShowActive(holder);
+    splitter->setMinLimit(100);
+    splitter->setMaxLimit(400);
+    DragBy(900);
+    EXPECT_EQ(splitter->position(), 400);
+    EXPECT_EQ(splitter->proportion(), 1);
+
+    splitter->setMinLimitOffset(40);
+    DragBy(-270);
+    EXPECT_EQ(splitter->position(), 140);
+
+    splitter->setMinLimitOffset(*ControlOf(apart));
+    DragBy(100);
+    EXPECT_EQ(splitter->position(), apart->geometry().right() + 1);
+}
+
 TEST_F(SplitterTest, EachHandleTypeDrawsItsMarksAboutTheCentre)
 {
     const std::pair<int, QRect> cases[] = {{1, {3, 145, 5, 11}}, {2, {3, 141, 5, 19}}, {3, {4, 143, 3, 15}},
