@@ -96,4 +96,12 @@ void Renumber(Source& source, Database& db)
     ReplaceStatsIDs(source.stats, players, games);
 }
 
+void EraseSeason(Database& db)
+{
+    Transaction transaction(db);
+    for (const char* statement : {"DELETE FROM Stats", "DELETE FROM Games", "DELETE FROM Players"})
+        db.Execute(statement);
+    transaction.Commit();
+}
+
 } // namespace quillory

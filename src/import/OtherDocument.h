@@ -16,4 +16,7 @@ void RequireDistinctIDs(const Source& source);
 // Error for statistics of a player or game that is not there.
 void Renumber(Source& source, Database& db);
 
+// The other way to make room: removes the document's own statistics, games and players.
+void EraseSeason(Database& db);
+
 } // namespace quillory

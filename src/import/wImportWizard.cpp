@@ -105,10 +105,8 @@ void wImportWizard::Import()
 {
     Database& db = m_host.quilloryDB();
     Transaction transaction(db);
-    if (EraseFileContents) {
-        for (const char* statement : {"DELETE FROM Stats", "DELETE FROM Games", "DELETE FROM Players"})
-            db.Execute(statement);
-    }
+    if (EraseFileContents)
+        EraseSeason(db);
     cclImpPlayers->ImportFromData(source.players);
     cclImpGames->ImportFromData(source.games);
     cclImpStats->ImportFromData(source.stats);
