@@ -10,7 +10,8 @@ int main(int argc, char** argv)
 {
     using namespace quillory;
 
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web preview asks for it
+    // No OpenGL context is shared or made: the web preview draws without one, and a shared context would load
+    // the system's GL driver into every run, with its allocations, for nothing.
     const QApplication application(argc, argv);
     ApplyLook();
 

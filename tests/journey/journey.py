@@ -114,6 +114,11 @@ class Journey:
         expect(self.query("SELECT PlayerID, Plate, Runs, Single FROM Stats"), ["1|4|1|2", "2|3|0|1"])
 
     def quit(self):
+        # Nothing here draws with OpenGL, so no GL driver may be loaded: one that the system unloads before the
+        # leak check leaves allocations behind that no suppression can name.
+        drivers = {line.split()[-1] for line in Path(f"/proc/{self.process.pid}/maps").read_text().splitlines()
+                   if line.endswith("_dri.so")}
+        expect(drivers, set())
         self.press_until("ctrl+q", lambda: self.process.poll() is not None, "the program to end")
         expect(self.process.returncode, 0)
 

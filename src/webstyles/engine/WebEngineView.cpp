@@ -107,8 +107,8 @@ void StartEngine()
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
-    // Linked into the program, the engine would do this at launch. Its OpenGL context cannot be shared with
-    // windows that exist by now, so it draws without one; tables need none.
+    // Linked into the program, the engine would do this at launch. The program shares no OpenGL context, so
+    // the engine draws without one (and says so on its first start); tables need none.
     QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
