@@ -46,6 +46,10 @@ class Journey:
         self.desktop.wait_for_window(dialog)
         self.desktop.type(keys)
         self.desktop.wait_for_window(self.title)
+        # The keyboard comes back as soon as the dialog is hidden, but until its window is gone the program may
+        # still be inside the dialog, which would take the next click itself, before the answer has had effect.
+        wait_for(lambda: not self.desktop.xdotool("search", "--name", f"^{re.escape(dialog)}$"),
+                 f"the dialog '{dialog}' to be gone")
 
     def press_until(self, key, condition, what):
         """For a command that is disabled until work has ended which cannot be seen from outside."""
