@@ -12,10 +12,17 @@
 #include "reports/web/WebSite.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <array>
+
 namespace quillory {
 namespace {
 
 constexpr Frame kWholePage = {0, 0, kPageSize.width(), kPageSize.height()};
+
+// By page: the list that has the keyboard when its page comes to the front. Without it the keyboard would go
+// to the next control that takes it, which may be a button that Space then presses.
+constexpr std::array kMainLists = {"lbRoster",    "lbGames",  "lbReportsList", "lbReportFields",
+                                   "lbVariables", "lbImport", "FileList"};
 
 } // namespace
 
@@ -55,6 +62,15 @@ void Pages::Visit(Panel panel)
         m_preferences->Load();
     else if (panel == Panel::Reports)
         m_reports->LoadReport();
+}
+
+void Pages::FocusMainList(Panel panel)
+{
+    const auto index = static_cast<size_t>(panel);
+    if (index < kMainLists.size()) {
+        if (auto* list = Page(panel).findChild<QWidget*>(kMainLists[index]))
+            list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Pages::SavePrefs()

@@ -34,6 +34,9 @@ public:
     // The user has asked for this page, which is now in front or was so already.
     void Visit(Panel panel);
 
+    // The page's main list takes the keyboard, as it does whenever its page comes to the front.
+    void FocusMainList(Panel panel);
+
     // The pages write their settings into the document, which is about to be saved.
     void SavePrefs();
 

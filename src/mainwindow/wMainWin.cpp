@@ -91,7 +91,11 @@ void wMainWin::SetSaved(bool saved)
 void wMainWin::GoToPanel(Panel panel)
 {
     PendingEdit::CommitAll();
+    const QWidget* page = ppMain->Page(static_cast<int>(panel));
+    const bool arriving = panel != CurrentPanel() || (page && !page->isAncestorOf(focusWidget()));
     ppMain->SetValue(static_cast<int>(panel));
+    if (arriving)
+        m_pages->FocusMainList(CurrentPanel());
     m_pages->Visit(CurrentPanel());
 }
 
