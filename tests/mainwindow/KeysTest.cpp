@@ -103,5 +103,32 @@ TEST_F(Keys, AfterEveryPageChangeTheKeysGoToThePagesList)
     EXPECT_THAT(user.fileRequests, IsEmpty());
 }
 
+TEST_F(Keys, EscapeFromAMenuGivesTheListItsKeysBack)
+{
+    constexpr int kLast = 2;
+    for (const bool byMouse : {true, false}) {
+        ClickCell(roster, 0, kLast);
+        QMenuBar& bar = *window.Menus();
+        if (byMouse)
+            QTest::mouseClick(&bar, Qt::LeftButton, {},
+                              bar.actionGeometry(bar.actions().at(1)).center()); // Edit
+        else
+            Press(Qt::Key_E, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); })) << byMouse;
+
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(QApplication::activePopupWidget()) << byMouse;
+        EXPECT_EQ(QApplication::focusWidget(), &roster) << byMouse;
+        for (const char* item :
+             {"EditEditInputList", "EditSelectionMode", "EditFillDown", "EditFillRight", "EditClear"})
+            EXPECT_TRUE(window.Menus()->Item(item)->isEnabled()) << item << " " << byMouse;
+
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(roster.InSelectionMode()) << byMouse;
+        Press(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_FALSE(roster.InSelectionMode()) << byMouse;
+    }
+}
+
 } // namespace
 } // namespace quillory
