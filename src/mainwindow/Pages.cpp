@@ -2,6 +2,7 @@
 
 #include "entry/EntryPages.h"
 #include "ftppage/ccFTP.h"
+#include "grids/SelectListbox.h"
 #include "import/ImportFile.h"
 #include "import/ccImport.h"
 #include "mainwindow/PreferencesPage.h"
@@ -71,6 +72,21 @@ void Pages::FocusMainList(Panel panel)
         if (auto* list = Page(panel).findChild<QWidget*>(kMainLists[index]))
             list->setFocus(Qt::OtherFocusReason);
     }
+}
+
+SelectListbox* Pages::WorkingGrid() const
+{
+    const QWidget* focus = m_window.focusWidget();
+    if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return nullptr; // a field, whose typing no grid should take, or a grid, which answers for itself
+
+    const Panel panel = m_window.CurrentPanel();
+    for (QWidget* widget = Page(panel).focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* grid = qobject_cast<SelectListbox*>(widget))
+            return grid;
+    }
+    const auto index = static_cast<size_t>(panel);
+    return index < kMainLists.size() ? Page(panel).findChild<SelectListbox*>(kMainLists[index]) : nullptr;
 }
 
 void Pages::SavePrefs()

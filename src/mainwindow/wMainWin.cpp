@@ -1,5 +1,6 @@
 #include "mainwindow/wMainWin.h"
 
+#include "grids/SelectListbox.h"
 #include "mainwindow/Pages.h"
 #include "model/Preferences.h"
 #include "model/db/Variables.h"
@@ -162,6 +163,23 @@ void wMainWin::BindCommands()
     };
     for (const auto& way : ways)
         BindMenu(this, way.first, [this, way] { GoToPanel(way.second); });
+
+    // A grid answers these itself while it has the keyboard; the window answers for it while the menu bar or
+    // a button has it, so that they still reach the block that the user sees.
+    const std::pair<const char*, void (SelectListbox::*)()> blockCommands[] = {
+        {"EditFillDown", &SelectListbox::FillDown},
+        {"EditFillRight", &SelectListbox::FillRight},
+        {"EditClear", &SelectListbox::Clear},
+    };
+    for (const auto& [item, blockCommand] : blockCommands) {
+        BindMenu(this, item, [this, command = blockCommand] {
+            if (SelectListbox* grid = m_pages->WorkingGrid())
+                (grid->*command)();
+        }).EnabledWhen([this] {
+            const SelectListbox* grid = m_pages->WorkingGrid();
+            return grid && grid->CurrentRow() >= 0;
+        });
+    }
 }
 
 void wMainWin::SetFile(const QString& file)

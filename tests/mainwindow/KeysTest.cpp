@@ -130,5 +130,34 @@ TEST_F(Keys, EscapeFromAMenuGivesTheListItsKeysBack)
     }
 }
 
+TEST_F(Keys, TheWindowFillsAndClearsThePagesGridWhenNoControlTakesTheKeys)
+{
+    constexpr int kLast = 2;
+    const auto selectLastNames = [&] {
+        ClickCell(roster, 0, kLast);
+        ClickCell(roster, 1, kLast, Qt::ShiftModifier);
+    };
+
+    // Alt alone gives the keyboard to the menu bar.
+    selectLastNames();
+    Press(Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), window.Menus());
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_THAT(ColumnTexts(roster, kLast), ElementsAre("Lee", "Lee"));
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_THAT(ColumnTexts(roster, kLast), ElementsAre("", ""));
+
+    // What is typed into a field is no business of the grid.
+    ClickCell(roster, 1, kLast);
+    Type("Kim\n");
+    selectLastNames();
+    auto& teamName = Find<QLineEdit>(window, "efTeamName");
+    QTest::mouseClick(&teamName, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), &teamName);
+    EXPECT_FALSE(window.Menus()->Item("EditFillDown")->isEnabled());
+    Press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_THAT(ColumnTexts(roster, kLast), ElementsAre("", "Kim"));
+}
+
 } // namespace
 } // namespace quillory
