@@ -2,6 +2,7 @@
 
 #include "entry/EntryPages.h"
 #include "ftppage/ccFTP.h"
+#include "grids/SelectListbox.h"
 #include "import/ImportFile.h"
 #include "import/ccImport.h"
 #include "mainwindow/PreferencesPage.h"
@@ -12,10 +13,17 @@
 #include "reports/web/WebSite.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <array>
+
 namespace quillory {
 namespace {
 
 constexpr Frame kWholePage = {0, 0, kPageSize.width(), kPageSize.height()};
+
+// By page: the list that has the keyboard when its page comes to the front. Without it the keyboard would go
+// to the next control that takes it, which may be a button that Space then presses.
+constexpr std::array kMainLists = {"lbRoster",    "lbGames",  "lbReportsList", "lbReportFields",
+                                   "lbVariables", "lbImport", "FileList"};
 
 } // namespace
 
@@ -55,6 +63,30 @@ void Pages::Visit(Panel panel)
         m_preferences->Load();
     else if (panel == Panel::Reports)
         m_reports->LoadReport();
+}
+
+void Pages::FocusMainList(Panel panel)
+{
+    const auto index = static_cast<size_t>(panel);
+    if (index < kMainLists.size()) {
+        if (auto* list = Page(panel).findChild<QWidget*>(kMainLists[index]))
+            list->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+SelectListbox* Pages::WorkingGrid() const
+{
+    const QWidget* focus = m_window.focusWidget();
+    if (focus && focus->testAttribute(Qt::WA_InputMethodEnabled))
+        return nullptr; // a field, whose typing no grid should take, or a grid, which answers for itself
+
+    const Panel panel = m_window.CurrentPanel();
+    for (QWidget* widget = Page(panel).focusWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* grid = qobject_cast<SelectListbox*>(widget))
+            return grid;
+    }
+    const auto index = static_cast<size_t>(panel);
+    return index < kMainLists.size() ? Page(panel).findChild<SelectListbox*>(kMainLists[index]) : nullptr;
 }
 
 void Pages::SavePrefs()

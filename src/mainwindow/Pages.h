@@ -10,6 +10,7 @@ namespace quillory {
 
 class EntryPages;
 class PreferencesPage;
+class SelectListbox;
 class ccFTP;
 class ccReports;
 class wMainWin;
@@ -33,6 +34,13 @@ public:
 
     // The user has asked for this page, which is now in front or was so already.
     void Visit(Panel panel);
+
+    // The page's main list takes the keyboard, as it does whenever its page comes to the front.
+    void FocusMainList(Panel panel);
+
+    // The grid of the page in front that has the keyboard or had it last, else the page's main list if that
+    // is a grid. Null for a page without grids, and while the keyboard is in a control that takes typing.
+    SelectListbox* WorkingGrid() const;
 
     // The pages write their settings into the document, which is about to be saved.
     void SavePrefs();

@@ -1,5 +1,6 @@
 #include "mainwindow/wMainWin.h"
 
+#include "grids/SelectListbox.h"
 #include "mainwindow/Pages.h"
 #include "model/Preferences.h"
 #include "model/db/Variables.h"
@@ -91,7 +92,11 @@ void wMainWin::SetSaved(bool saved)
 void wMainWin::GoToPanel(Panel panel)
 {
     PendingEdit::CommitAll();
+    const QWidget* page = ppMain->Page(static_cast<int>(panel));
+    const bool arriving = panel != CurrentPanel() || (page && !page->isAncestorOf(focusWidget()));
     ppMain->SetValue(static_cast<int>(panel));
+    if (arriving)
+        m_pages->FocusMainList(CurrentPanel());
     m_pages->Visit(CurrentPanel());
 }
 
@@ -158,6 +163,23 @@ void wMainWin::BindCommands()
     };
     for (const auto& way : ways)
         BindMenu(this, way.first, [this, way] { GoToPanel(way.second); });
+
+    // A grid answers these itself while it has the keyboard; the window answers for it while the menu bar or
+    // a button has it, so that they still reach the block that the user sees.
+    const std::pair<const char*, void (SelectListbox::*)()> blockCommands[] = {
+        {"EditFillDown", &SelectListbox::FillDown},
+        {"EditFillRight", &SelectListbox::FillRight},
+        {"EditClear", &SelectListbox::Clear},
+    };
+    for (const auto& [item, blockCommand] : blockCommands) {
+        BindMenu(this, item, [this, command = blockCommand] {
+            if (SelectListbox* grid = m_pages->WorkingGrid())
+                (grid->*command)();
+        }).EnabledWhen([this] {
+            const SelectListbox* grid = m_pages->WorkingGrid();
+            return grid && grid->CurrentRow() >= 0;
+        });
+    }
 }
 
 void wMainWin::SetFile(const QString& file)

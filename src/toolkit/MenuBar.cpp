@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 
 namespace quillory {
@@ -93,6 +94,8 @@ void MenuBar::AddEntry(const MenuEntry& entry, QMenu* menu)
         QMenu* submenu = menu ? menu->addMenu(entry.text) : addMenu(entry.text);
         connect(submenu, &QMenu::aboutToShow, this,
                 [this, submenu] { Guarded([&] { UpdateMenu(submenu); }); });
+        if (!menu)
+            submenu->installEventFilter(this);
         for (const MenuEntry& child : entry.children)
             AddEntry(child, submenu);
         action = submenu->menuAction();
@@ -140,6 +143,25 @@ void MenuBar::UpdateMenu(const QMenu* menu)
         if (slot.menu == menu)
             Update(slot);
     }
+}
+
+bool MenuBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt would close the menu and keep the keyboard in the bar, where no command finds the list that the user
+    // was working in. The menu closes as it does for a click elsewhere, and the bar lets go of the keyboard.
+    const bool isEscape = event->type() == QEvent::KeyPress &&
+                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+                          static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!isEscape || !menu)
+        return QMenuBar::eventFilter(watched, event);
+
+    menu->hide();
+    if (hasFocus()) { // the menu was opened from the keyboard
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QMenuBar::keyPressEvent(&escape);
+    }
+    return true;
 }
 
 QAction* MenuBar::Item(const QString& name)

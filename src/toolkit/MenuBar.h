@@ -35,7 +35,8 @@ struct MenuEntry {
 using MenuTable = std::vector<MenuEntry>;
 
 // Its shortcuts win over the focused control's own keys, even while their item is disabled. In a dialog over
-// its window they reach what is bound within that dialog.
+// its window they reach what is bound within that dialog. Escape out of a menu gives the keyboard back to the
+// control that had it.
 class MenuBar : public QMenuBar {
     Q_OBJECT
 
@@ -50,6 +51,9 @@ public:
 
     // Chooses an item as the user would. Returns false when it is missing or disabled.
     bool Choose(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ShortcutFilter;

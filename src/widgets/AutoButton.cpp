@@ -2,8 +2,8 @@
 
 #include "toolkit/Pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <array>
 
@@ -40,7 +40,7 @@ AutoButton::AutoButton(const QPixmap& picture, const QString& helpTag)
 {
     setToolTip(helpTag);
     setAccessibleName(helpTag);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &AutoButton::pressed, this, &AutoButton::UpdateLabel);
     connect(this, &AutoButton::released, this, &AutoButton::UpdateLabel);
     connect(this, &AutoButton::toggled, this, &AutoButton::UpdateLabel);
@@ -68,15 +68,20 @@ bool AutoButton::hitButton(const QPoint& point) const
     return rect().adjusted(1, 1, 0, 0).contains(point);
 }
 
+void AutoButton::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void AutoButton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
 void AutoButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, LooksPressed() ? m_pressedIcon : isEnabled() ? m_enabledIcon : m_disabledIcon);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
 }
 
 void AutoButton::UpdateLabel()

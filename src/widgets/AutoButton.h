@@ -9,7 +9,8 @@
 namespace quillory {
 
 // It raises QAbstractButton's pressed(), released() and clicked(); setCheckable() makes it a toggle. Pure
-// white in the picture is a hole.
+// white in the picture is a hole. It is for the mouse only: it never takes the keyboard, and a key that
+// reaches it goes on to its parent, so Space cannot press it behind the user's back.
 class AutoButton : public QAbstractButton {
     Q_OBJECT
 
@@ -33,6 +34,8 @@ public:
 
 protected:
     bool hitButton(const QPoint& point) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "toolkit/Look.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <array>
@@ -59,6 +60,16 @@ void placardButton::SetButtonStyle(int style)
 void placardButton::nextCheckState()
 {
     setChecked(m_sticky && !isChecked());
+}
+
+void placardButton::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void placardButton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
 }
 
 void placardButton::paintEvent(QPaintEvent*)

@@ -6,7 +6,8 @@
 
 namespace quillory {
 
-// It raises QAbstractButton's pressed() and clicked(). The caption takes the widget's font.
+// It raises QAbstractButton's pressed() and clicked(). The caption takes the widget's font. Like the icon
+// button it is for the mouse only: it never takes the keyboard, and passes on a key that reaches it.
 class placardButton : public QAbstractButton {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

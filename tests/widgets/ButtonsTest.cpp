@@ -6,6 +6,9 @@
 #include "widgets/placardButton.h"
 #include "widgets/stStaticURL.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -58,6 +61,43 @@ TEST(PlacardButton, OnlyAStickyOneStaysDown)
 
     button.SetButtonStyle(3);
     EXPECT_EQ(ColorAt(button, 0, 0), QColor(136, 136, 136));
+}
+
+// Remembers the keys that its children pass on.
+class KeyCatcher : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+};
+
+TEST(Buttons, AreForTheMouseOnlyAndPassKeysOn)
+{
+    KeyCatcher window;
+    auto* field = new QLineEdit(&window);
+    QPixmap picture(20, 20);
+    picture.fill(Qt::blue);
+    auto* icon = new AutoButton(picture);
+    auto* placard = new placardButton;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{icon, placard}) {
+        button->setParent(&window);
+        button->setGeometry(0, 30, 20, 20);
+    }
+    ShowActive(window);
+
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{icon, placard}) {
+        field->setFocus();
+        button->raise();
+        const QSignalSpy clicks(button, &QAbstractButton::clicked);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+
+        button->setFocus(); // as code might
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 1);
+    }
+    EXPECT_THAT(window.keys, ElementsAre(Qt::Key_Space, Qt::Key_Space));
 }
 
 TEST(NumberTextArea, SwallowsAllButDigitsPointsAndEditingKeys)
