@@ -50,4 +50,24 @@ QString EscapeHtml(const QString& text)
     return text.toHtmlEscaped().replace(u'\'', u"&#39;"_qs);
 }
 
+QString WithBreaksInLongWords(const QString& text, int longest)
+{
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString broken;
+    broken.reserve(text.size());
+    int run = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        const bool splitsNothing = at + 1 == text.size() || text[at + 1].isLowSurrogate() ||
+                                   text[at + 1].category() == QChar::Mark_NonSpacing;
+        broken += c;
+        run = c.isSpace() || c == kZeroWidthSpace ? 0 : run + 1;
+        if (run >= longest && !splitsNothing && !text[at + 1].isSpace()) {
+            broken += kZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return broken;
+}
+
 } // namespace quillory

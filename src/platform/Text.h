@@ -22,4 +22,8 @@ QString ReplaceLineEndings(QString text, const QString& ending);
 // Makes a text safe as the content of an HTML element or of a quoted attribute.
 QString EscapeHtml(const QString& text);
 
+// The text with an invisible place to break in every word longer than `longest` characters, such as a path or
+// a long name, so that a label that wraps words can also wrap those.
+QString WithBreaksInLongWords(const QString& text, int longest = 20);
+
 } // namespace quillory

@@ -90,6 +90,12 @@ double FurniturePrinter::TitleBlockHeight() const
     return hasBlock ? m_lastBaseline + PrintFont(m_style).TextHeight() : 0;
 }
 
+void FurniturePrinter::CutHeaderTo(double bottom)
+{
+    while (!m_headerLines.isEmpty() && SheetTop() > bottom)
+        m_headerLines.removeLast();
+}
+
 void FurniturePrinter::PrintHeader() const
 {
     for (const Line& line : m_headerLines)

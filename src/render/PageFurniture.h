@@ -39,6 +39,9 @@ public:
     double SheetBottom() const;      // where the content must end
     double TitleBlockHeight() const; // with the gap under it; 0 without a title and page numbers
 
+    // Leaves out the header's lines that would reach below `bottom`.
+    void CutHeaderTo(double bottom);
+
     void PrintHeader() const;
     void PrintFooter(double left) const;
     void PrintTitleBlock(double top, const QString& pageNumber, double pageNumberInset) const;

@@ -71,6 +71,11 @@ public:
           m_rowHeight(ToInt((look.DefaultRowHeight > 0 ? look.DefaultRowHeight : m_font.Size() * 1.5) +
                             2.0 * kCellPadding))
     {
+        // A header that leaves no room for a row would be all that a sheet shows: it gives way to the title
+        // block and the heading row, so that the sheet printed before the message carries both.
+        if (GetRowsPerPage(m_furniture.SheetTop()) == 0)
+            m_furniture.CutHeaderTo(m_furniture.SheetBottom() - TitleBlockRoom() - m_rowHeight);
+
         const int tableWidth = TableWidth(look.TableWidthStr, m_pageWidth);
         m_colWidths = PrintedColumnWidths(table.ColumnWidths(), tableWidth);
         m_tableLeft = m_left + TableOffset(look.TableAlignment, m_pageWidth - tableWidth);
@@ -105,8 +110,12 @@ private:
     // Under a title block that starts at `top`. Two lines are set aside for one even where there is none.
     int GetRowsPerPage(double top) const
     {
-        const double block = std::max(m_furniture.TitleBlockHeight(), 2 * m_font.TextHeight());
-        return std::max(ToInt((m_furniture.SheetBottom() - top - block) / m_rowHeight) - 1, 0);
+        return std::max(ToInt((m_furniture.SheetBottom() - top - TitleBlockRoom()) / m_rowHeight) - 1, 0);
+    }
+
+    double TitleBlockRoom() const
+    {
+        return std::max(m_furniture.TitleBlockHeight(), 2 * m_font.TextHeight());
     }
 
     double BeginSheet()
@@ -173,7 +182,7 @@ private:
     const PrintFont m_font;
     const double m_left; // the margins are never outside the printable area
     const int m_pageWidth;
-    const FurniturePrinter m_furniture;
+    FurniturePrinter m_furniture;
     const int m_rowHeight;
     QList<int> m_colWidths;
     double m_tableLeft = 0;

@@ -142,7 +142,8 @@ ReportTable ReportTable::Run(Database& db, RowId listID, RowId idx)
 
 ReportTable ReportTable::Run(Database& db, const ReportDefinition& report, RowId idx)
 {
-    if (report.fields.isEmpty())
+    // A statement without columns still runs, so that one that the read-only query refuses says so.
+    if (report.fields.isEmpty() && report.statement.trimmed().isEmpty())
         return {};
 
     try {

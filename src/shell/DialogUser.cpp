@@ -1,5 +1,6 @@
 #include "shell/DialogUser.h"
 
+#include "platform/Text.h"
 #include "shell/wProgressBar.h"
 
 #include <QDesktopServices>
@@ -91,8 +92,8 @@ Answer DialogUser::Ask(const Question& question, QObject* parent)
     QMessageBox box(WindowOf(parent));
     box.setIcon(question.icon == Question::Icon::Caution ? QMessageBox::Warning : QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
-    box.setText(question.message);
-    box.setInformativeText(question.explanation);
+    box.setText(WithBreaksInLongWords(question.message));
+    box.setInformativeText(WithBreaksInLongWords(question.explanation));
     // The box's own text format does not reach the explanation.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

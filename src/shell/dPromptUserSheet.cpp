@@ -49,7 +49,7 @@ void QuilloryGlobals::MsgWarning(const QString& message, QWidget* parent, Databa
 {
     const bool asks = !captions.isEmpty();
     dPromptUserSheet sheet(parent);
-    sheet.stMessage->setText(message);
+    sheet.stMessage->setText(WithBreaksInLongWords(message));
     sheet.bAction->setText(asks ? NthField(captions, ",", 1) : "OK");
     sheet.bCancel->setText(NthField(captions, ",", 2));
     sheet.bCancel->setVisible(asks);

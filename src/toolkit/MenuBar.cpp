@@ -27,7 +27,10 @@ public:
 protected:
     using QObject::QObject;
 
-    bool eventFilter(QObject* receiver, QEvent* event) override
+    // The filter sees the events of every object, the web engine's among them. Those classes are built
+    // without type information, so the sanitizer's check of a call's dynamic type takes them for broken
+    // objects. They are sound QObjects: Qt has just delivered an event to each.
+    __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* receiver, QEvent* event) override
     {
         const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
         if (!isKey || !receiver->isWidgetType() || QApplication::activePopupWidget())

@@ -68,6 +68,16 @@ TEST(Text, ReplacingIgnoresCaseAndHtmlIsEscaped)
     EXPECT_EQ(EscapeHtml("<a b='&\"'>"), "&lt;a b=&#39;&amp;&quot;&#39;&gt;");
 }
 
+TEST(Text, LongWordsGetPlacesToBreakAndShortOnesStayWhole)
+{
+    const QChar zwsp(0x200B);
+    EXPECT_EQ(WithBreaksInLongWords("a short text", 5), "a short text");
+    EXPECT_EQ(WithBreaksInLongWords("abcdefghij klmno", 5), QString("abcde") + zwsp + "fghij klmno");
+    // Nothing comes between a letter and its accent, or between the halves of a character.
+    EXPECT_EQ(WithBreaksInLongWords(QString("abcde\u0301f"), 5), QString("abcde\u0301") + zwsp + "f");
+    EXPECT_EQ(WithBreaksInLongWords(QString("abcd\U0001F600f"), 5), QString("abcd\U0001F600") + zwsp + "f");
+}
+
 TEST(Dates, CarryOverAndSurviveTheirStoredForms)
 {
     EXPECT_EQ(CarriedDate(2005, 2, 31), QDate(2005, 3, 3));

@@ -104,6 +104,26 @@ TEST_F(TablePrinting, SaysOnceThatNoRowFits)
     EXPECT_THAT(Texts(job.Sheets().first()), Not(Contains("row1")));
 }
 
+TEST_F(TablePrinting, AHeaderTallerThanTheSheetGivesWayToTheRestOfItsFurniture)
+{
+    QStringList lines;
+    for (int line = 1; line <= 80; ++line)
+        lines << "Header line " + QString::number(line);
+    printer.SetHeaderAndFooter("Title", false, true, StyledText{{{lines.join('\n'), {.size = 12}}}},
+                               StyledText::Plain("Footer"));
+    printer.Print(job, NumberedRows(3), true);
+
+    EXPECT_THAT(user.messages, ElementsAre(HasText("too large to print")));
+    ASSERT_THAT(job.Sheets(), SizeIs(1));
+    const PrintSheet& sheet = job.Sheets().first();
+    EXPECT_THAT(Texts(sheet), testing::IsSupersetOf({"Header line 1", "Title", "Name", "Footer"}));
+    EXPECT_THAT(Texts(sheet), Not(Contains("row1")));
+    const double footer = Find(sheet, "Footer").origin.y();
+    for (const PrintSheet::Text& text : sheet.texts)
+        EXPECT_LE(text.origin.y(), footer) << text.text;
+    EXPECT_LT(sheet.boxes.last().rect.bottom(), footer);
+}
+
 TEST_F(TablePrinting, PlacesColoursAndShortensCells)
 {
     printer.EvenRowColor = "#EbE";

@@ -30,12 +30,16 @@ TEST(ReportTable, RunsForTheChosenRecordAndRemembersItsSort)
 
 TEST(ReportTable, RefusesAStatementThatFailsOrDoesMoreThanRead)
 {
-    for (const char* statement :
-         {"SELECT Gone FROM Players", "DELETE FROM Lists", "SELECT * FROM Variables"}) {
-        TestHost host;
-        StoreReport(host.quilloryDB(), statement, {Field("Name")});
-        EXPECT_THROW(ReportTable::Run(host.quilloryDB(), kStoredReport), ReportFailed) << statement;
-        EXPECT_EQ(Rows(host.quilloryDB(), "SELECT ID FROM Lists").size(), 5);
+    // A report without columns is refused all the same: a stranger's file can hold one.
+    for (const QList<ListFieldsClass>& fields : {QList{Field("Name")}, QList<ListFieldsClass>{}}) {
+        for (const char* statement :
+             {"SELECT Gone FROM Players", "DELETE FROM Lists", "SELECT * FROM Variables"}) {
+            TestHost host;
+            StoreReport(host.quilloryDB(), statement, fields);
+            EXPECT_THROW(ReportTable::Run(host.quilloryDB(), kStoredReport), ReportFailed)
+                << statement << ", " << fields.size() << " columns";
+            EXPECT_EQ(Rows(host.quilloryDB(), "SELECT ID FROM Lists").size(), 5);
+        }
     }
 }
 

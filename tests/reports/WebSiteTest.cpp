@@ -131,6 +131,9 @@ TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
     GroupWithNext(AddReport("Leader", Game));
     StoredReports::SetText(db, AddReport("Broken", Overall), "DELETE FROM Players");
     AddReport("Blocked", Overall);
+    const RowId bare = AddReport("Bare", Overall);
+    db.Execute("DELETE FROM ListFields WHERE ListID = ?", bare);
+    StoredReports::SetText(db, bare, "DELETE FROM Players");
     AddReport("Sound", Overall);
     QDir(site.path()).mkdir("Blocked.html");
     ReplaceFile(site.filePath("Broken.html"), "last week's");
@@ -141,7 +144,7 @@ TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
     ASSERT_EQ(user.questions.size(), 1);
     EXPECT_THAT(user.questions[0].explanation.split("\n\n"),
                 ElementsAre(HasText("Leader (Leader5.html, Leader4.html): Report appears"),
-                            HasText("Broken.html"), HasText("Blocked.html")));
+                            HasText("Broken.html"), HasText("Blocked.html"), HasText("Bare.html")));
 }
 
 TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)

@@ -11,6 +11,7 @@
 #include "support/TestHost.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 namespace quillory {
@@ -94,6 +95,34 @@ TEST_F(RealDialogs, AMessageBoxShowsPlainTextAndTellsItsButtonsApart)
         });
         EXPECT_EQ(QuilloryGlobals::MsgBoxZk("<b>a</b>", nullptr, MessageKind::Save, "<i>b</i>"), each.second);
     }
+}
+
+TEST_F(RealDialogs, AMessageNamingAVeryLongNameStillFitsTheScreen)
+{
+    const QString name = QString("Season").repeated(60) + ".qlx";
+    const QString path = "/home/coach/" + QString("Folder/").repeated(40) + name;
+    const WhenModal look([&](QWidget& box) {
+        EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text();
+                EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "a word that does not wrap";
+            }
+        }
+        box.close();
+    });
+    (void)QuilloryGlobals::MsgBoxZk("The file '" + name + "' could not be opened.", nullptr, MessageKind::Ok,
+                                    path);
+
+    TestHost host;
+    const WhenModal press([&](QWidget& sheet) {
+        EXPECT_LE(sheet.width(), sheet.screen()->availableGeometry().width());
+        const auto& message = dynamic_cast<dPromptUserSheet&>(sheet).stMessage;
+        EXPECT_LE(message->heightForWidth(message->width()), message->height());
+        EXPECT_LE(message->minimumSizeHint().width(), message->width()) << "a word that does not wrap";
+        QTest::keyClick(&sheet, Qt::Key_Return);
+    });
+    QuilloryGlobals::MsgWarning("Report '" + name + "' is empty.", nullptr, host.quilloryDB(), "Quiet", "");
 }
 
 TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)

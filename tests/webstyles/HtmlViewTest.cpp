@@ -6,8 +6,10 @@
 #include "platform/Text.h"
 #include "render/ReportHtml.h"
 #include "support/Test.h"
+#include "toolkit/MenuBar.h"
 #include "webstyles/SupportFiles.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -93,6 +95,28 @@ TEST_F(HtmlViewTest, APageReachesNoOtherLocalFileAndOpensNoWindow)
         return [typeof secret, request.responseText.length, open("about:blank") === null];
     })"),
               "undefined,0,true");
+}
+
+// The program's windows match their menus' shortcuts before any control sees a key, the page's own included.
+TEST_F(HtmlViewTest, KeysTypedIntoAPageReachIt)
+{
+    QWidget window;
+    const MenuBar bar({MenuEntry::Menu("FileMenu", "File", {{"FileClose", "Close", "Ctrl+W"}})}, &window);
+    const QString path = folder.filePath("page.html");
+    ReplaceFile(path, "<input autofocus oninput='document.title = this.value'>"
+                      "<script>onload = () => document.title = 'ready'</script>");
+    const auto view = CreateHtmlView(&window);
+    ASSERT_TRUE(view);
+    view->Widget()->resize(360, 200);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    view->Load(QUrl::fromLocalFile(path));
+    const auto title = [&] { return view->Widget()->property("title").toString(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "ready"; }, 60'000));
+
+    view->Widget()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title() == "ab"; }, 60'000)) << title().toStdString();
 }
 
 } // namespace
