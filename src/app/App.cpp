@@ -9,9 +9,11 @@
 #include "model/util/FileNames.h"
 #include "platform/Command.h"
 #include "platform/Files.h"
+#include "platform/Yield.h"
 #include "shell/FileTypes.h"
 #include "shell/RecentFilesMgr.h"
 #include "shell/WebAddresses.h"
+#include "shell/WindowMenuManager.h"
 #include "toolkit/MenuDispatch.h"
 
 #include <QApplication>
@@ -115,9 +117,11 @@ void App::Quit()
         if (Windows().contains(window) && !window->close())
             return;
     }
-    // Another document may have been opened while a save prompt was waiting.
-    if (!m_windows.empty())
+    // Another document may have been opened or handed over while a save prompt was waiting.
+    if (!m_windows.empty() || !m_handedOver.isEmpty()) {
+        m_putOffWork.start();
         return;
+    }
     RecentFilesMgr::Save();
     emit Finished();
 }
@@ -136,8 +140,23 @@ QList<wMainWin*> App::Windows() const
     return windows;
 }
 
+void App::HandedOver(const QStringList& files)
+{
+    m_handedOver << files;
+    m_putOffWork.start();
+    // Until the dialog that waits has been answered, it is what comes forward.
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        WindowMenuManager::Show(*dialog);
+}
+
 bool App::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        const auto window = std::ranges::find(m_windows, watched, &std::unique_ptr<wMainWin>::get);
+        if (window != m_windows.end())
+            m_frontWindow = window->get();
+        return false;
+    }
     if (watched != qApp || event->type() != QEvent::FileOpen)
         return false;
     RunCommand([&] { OpenDocument(static_cast<QFileOpenEvent*>(event)->file()); });
@@ -233,15 +252,42 @@ void App::ShowStartWindowIfAlone()
         m_startWindow.show();
 }
 
-// While a dialog waits, some command is still running, perhaps one of a closed window.
+// While a dialog waits or a long loop yields, some command is still running, perhaps one of a closed window.
 void App::DoPutOffWork()
 {
-    if (m_quitting || thread()->loopLevel() > 1)
+    if (m_quitting || thread()->loopLevel() > 1 || IsYielding())
+        return;
+    m_closedWindows.clear();
+    // Not under a dialog or menu that waits for an answer.
+    if (!m_handedOver.isEmpty() && (QApplication::activeModalWidget() || QApplication::activePopupWidget()))
         return;
     m_putOffWork.stop();
-    m_closedWindows.clear();
+    OpenHandedOver();
     if (std::exchange(m_quitRequested, false))
         Quit();
+}
+
+void App::OpenHandedOver()
+{
+    while (!m_handedOver.isEmpty()) {
+        const QStringList files = m_handedOver.takeFirst();
+        const wMainWin* newest = m_windows.empty() ? nullptr : m_windows.back().get();
+        for (const QString& file : files)
+            RunCommand([&] { OpenDocument(file); });
+        if (!m_windows.empty() && m_windows.back().get() != newest)
+            m_frontWindow = m_windows.back().get();
+        if (QWidget* window = FrontWindow())
+            WindowMenuManager::Show(*window);
+    }
+}
+
+QWidget* App::FrontWindow()
+{
+    if (Windows().contains(m_frontWindow))
+        return m_frontWindow;
+    if (!m_windows.empty())
+        return m_windows.back().get();
+    return m_startWindow.isVisible() ? &m_startWindow : nullptr;
 }
 
 } // namespace quillory

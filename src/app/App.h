@@ -5,6 +5,7 @@
 #include "model/Document.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // The open document windows, oldest first.
     QList<wMainWin*> Windows() const;
 
+    // A later start of the program handed its files over: each opens as at launch, once no command runs,
+    // and the window in front comes forward. Without files only that.
+    void HandedOver(const QStringList& files);
+
 signals:
     void Finished();
 
@@ -55,11 +60,15 @@ private:
     void WindowClosed(const wMainWin* window);
     void ShowStartWindowIfAlone();
     void DoPutOffWork();
+    void OpenHandedOver();
+    QWidget* FrontWindow();
 
     StartWindow m_startWindow;
     std::vector<std::unique_ptr<wMainWin>> m_windows;
     std::vector<std::unique_ptr<wMainWin>> m_closedWindows;
     QTimer m_putOffWork;
+    QList<QStringList> m_handedOver;
+    QPointer<wMainWin> m_frontWindow;
     bool m_quitRequested = false;
     bool m_quitting = false;
 };

@@ -5,12 +5,16 @@
 #include <QScopedValueRollback>
 
 namespace quillory {
+namespace {
+
+bool yielding = false;
+
+} // namespace
 
 void Yield()
 {
     constexpr qint64 kIntervalMs = 50;
     static QElapsedTimer sinceLast;
-    static bool yielding = false;
 
     if (yielding || (sinceLast.isValid() && sinceLast.elapsed() < kIntervalMs))
         return;
@@ -18,6 +22,11 @@ void Yield()
     const QScopedValueRollback guard(yielding, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     sinceLast.start();
+}
+
+bool IsYielding()
+{
+    return yielding;
 }
 
 } // namespace quillory

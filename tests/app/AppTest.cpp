@@ -172,6 +172,35 @@ TEST_F(Application, OpenMakesASecondWindowButOpenRecentDoesNot)
     EXPECT_EQ(RecentFilesMgr::Items().constFirst(), file);
 }
 
+TEST_F(Application, HandedOverFilesOpenAsAtLaunchOnceNoDialogWaits)
+{
+    const QString first = NewFile("First.qlx");
+    const QString second = NewFile("Second.qlx");
+    ReplaceFile(folder.filePath("Notes.qlx"), "notes");
+    app.Launch({first});
+
+    const WhenModal about([&](QWidget& dialog) {
+        app.HandedOver({folder.filePath("Notes.qlx"), second});
+        QTest::qWait(100);
+        EXPECT_EQ(app.Windows().size(), 1);
+        EXPECT_TRUE(dialog.isActiveWindow());
+        Click("bClose")(dialog);
+    });
+    DispatchMenuItem(app.Windows().constFirst(), "HelpAbout");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 2; }, 10000));
+    EXPECT_THAT(user.messages, ElementsAre(kNotADocument));
+    EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(second, first));
+    wMainWin& front = *app.Windows().constLast();
+    EXPECT_EQ(front.theFile(), second);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    // A start without files brings the window in front forward.
+    front.showMinimized();
+    app.HandedOver({});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !front.isMinimized() && front.isActiveWindow(); }, 10000));
+    EXPECT_EQ(app.Windows().size(), 2);
+}
+
 TEST_F(Application, QuitStopsAtACancelledPromptAndOtherwiseRemembersTheDocuments)
 {
     const QString file = NewFile("Team.qlx");

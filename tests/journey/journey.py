@@ -3,7 +3,9 @@
 Points are in the document window at its default size. After a failure the screen is left in the build folder.
 """
 import html
+import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -130,6 +132,17 @@ class Journey:
         self.process = self.desktop.start(self.program)
         self.desktop.wait_for_window(TITLE)
 
+    def hand_over_a_document(self):
+        """A later start gives its document to the program that runs, and ends."""
+        second = self.home / "Second.qlx"
+        shutil.copyfile(self.document, second)
+        later = self.desktop.start(self.program, second.name)
+        wait_for(lambda: later.poll() is not None, "the later start to end")
+        expect(later.returncode, 0)
+        self.desktop.wait_for_window("Quillory: Second.qlx")
+        self.desktop.key("ctrl+w")
+        self.desktop.wait_for_window(TITLE)
+
     def print_to_pdf(self):
         pdf = self.home / "Batting.pdf"
         self.desktop.key("ctrl+3")
@@ -173,6 +186,11 @@ class Journey:
         expect_line(text_of(uploaded / "Batting.html"), "O'Neil, Bo 1 3 3 0 1 0 0 0 0 0 0 0 .333")
         expect_line(text_of(uploaded / "Reaching.html"), "Ruiz 12")
 
+        recent = (self.home / ".config/Quillory/Quillory Recent Items").read_bytes()
+        for document in (self.document, self.home / "Second.qlx"):
+            if os.fsencode(os.path.realpath(document)) not in recent:
+                raise AssertionError(f"{document} is not among the recent items")
+
 
 def main(cmake, build):
     with tempfile.TemporaryDirectory() as home, Desktop(home) as desktop:
@@ -189,7 +207,7 @@ def main(cmake, build):
         try:
             for step in (journey.start_a_document, journey.enter_players, journey.enter_a_game,
                          journey.make_a_report, journey.import_a_player, journey.save_and_quit, journey.reopen,
-                         journey.print_to_pdf, journey.build_the_site, journey.upload):
+                         journey.hand_over_a_document, journey.print_to_pdf, journey.build_the_site, journey.upload):
                 print(step.__name__.replace("_", " "), flush=True)
                 step()
         except Exception:

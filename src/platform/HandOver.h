@@ -1,0 +1,58 @@
+// One program per user and preferences folder: a later start hands its documents to the program that runs.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace quillory {
+
+// The socket of the program that serves these preferences, in the user's private runtime folder. Empty when
+// the user has no such folder.
+QString HandOverName(const QString& preferencesFolder);
+
+enum class HandOverResult {
+    Delivered, // the running program has taken the files
+    NoProgram, // nothing listens, or what is left of a program that was killed
+    NoAnswer,  // a program listens but did not take the message in time
+};
+
+// Gives the files, made absolute against the current folder, to the program that listens on `name`. Without
+// files it asks that program to bring its window forward.
+HandOverResult HandOver(const QString& name, const QStringList& files, int patienceMs = 5000);
+
+// Listens for later starts. Each one's files arrive, absolute, through Received(), never inside the socket's
+// own handler; an empty list asks for the front window. Everything else a peer sends is ignored.
+class HandOverServer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HandOverServer(QObject* parent = nullptr);
+
+    // Takes the name over from a program that was killed. False when the name is in use by a program that
+    // answers, or cannot be used at all.
+    bool Listen(const QString& name);
+    bool IsListening() const;
+
+    // How long a peer may take to send its whole message before it is dropped.
+    void SetPatience(int ms) { m_patienceMs = ms; }
+
+signals:
+    void Received(const QStringList& files);
+
+private:
+    void Accept();
+    void Read(QLocalSocket* socket);
+
+    QLocalServer* m_server;
+    int m_patienceMs = 5000;
+    int m_peers = 0;
+};
+
+// What a start does first: it hands its files to the program that already runs and is then done (true), or
+// else makes `server` listen on `name` and goes on as a program of its own (false).
+bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files);
+
+} // namespace quillory

@@ -1,0 +1,203 @@
+#include "platform/HandOver.h"
+
+#include "support/Test.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <future>
+
+namespace quillory {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The hand-over waits for its answer, so the other start runs in a thread while this one serves.
+template <typename Work>
+auto InOtherStart(Work work)
+{
+    auto result = std::async(std::launch::async, work);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.wait_for(0s) == std::future_status::ready; }, 20000));
+    return result.get();
+}
+
+bool Arrived(const QSignalSpy& received)
+{
+    return QTest::qWaitFor([&] { return !received.isEmpty(); }, 5000);
+}
+
+QByteArray Framed(QByteArrayView payload, quint32 length)
+{
+    QByteArray header(4, '\0');
+    qToBigEndian(length, header.data());
+    return "quillory-open/1\n" + header + payload.toByteArray();
+}
+
+QByteArray Framed(QByteArrayView payload)
+{
+    return Framed(payload, quint32(payload.size()));
+}
+
+// A peer that sends the bytes and reads what comes back until the program closes the connection or the time
+// is up. Returns the answer and whether the connection was closed.
+std::pair<QByteArray, bool> Peer(const QString& name, const QByteArray& bytes, int waitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(2000))
+        return {"not connected", false};
+    socket.write(bytes);
+    socket.waitForBytesWritten(2000);
+    QByteArray answer;
+    QDeadlineTimer deadline(waitMs);
+    while (socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+        answer += socket.readAll();
+    }
+    return {answer + socket.readAll(), socket.state() != QLocalSocket::ConnectedState};
+}
+
+// What a program that was killed leaves behind: a socket file that nothing listens on.
+void LeaveStaleSocket(const QString& name)
+{
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    close(descriptor);
+}
+
+class HandOverTest : public testing::Test {
+protected:
+    HandOverTest() { EXPECT_TRUE(server.Listen(name)); }
+
+    QTemporaryDir folder;
+    const QString name = folder.filePath("quillory");
+    HandOverServer server;
+    QSignalSpy received{&server, &HandOverServer::Received};
+};
+
+TEST_F(HandOverTest, AStartHandsOverItsFilesAsAbsolutePaths)
+{
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const QStringList files = {"second.qlx", "/teams/../teams/first.qlx", "sub folder/Ühler.qlx"};
+    const HandOverResult result = InOtherStart([&] { return HandOver(name, files); });
+    QDir::setCurrent(current);
+
+    EXPECT_EQ(result, HandOverResult::Delivered);
+    ASSERT_TRUE(Arrived(received));
+    const QString here = QDir(folder.path()).absolutePath();
+    EXPECT_THAT(received.takeFirst().constFirst().toStringList(),
+                ElementsAre(here + "/second.qlx", "/teams/first.qlx", here + "/sub folder/Ühler.qlx"));
+
+    // Without files it only asks for the window.
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {}); }), HandOverResult::Delivered);
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.takeFirst().constFirst().toStringList(), IsEmpty());
+}
+
+TEST_F(HandOverTest, WhatIsNotAWellFormedMessageIsIgnored)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QStringList> files; // none: no answer and nothing received
+    } cases[] = {
+        {"another protocol", "GET / HTTP/1.0\r\n\r\n", std::nullopt},
+        {"a length beyond the limit", Framed("/a.qlx", 0x7fffffff), std::nullopt},
+        {"a path without its end", Framed(QByteArrayView("/a.qlx\0/b.qlx", 13)), std::nullopt},
+        {"more than the length says", Framed(QByteArrayView("/a.qlx\0", 7), 3) + "trailing", std::nullopt},
+        {"more after the message", Framed(QByteArrayView("/a.qlx\0", 7)) + "x", std::nullopt},
+        {"paths that are not absolute",
+         Framed(QByteArrayView("a.qlx\0\0:/b.qlx\0/c/../d.qlx\0~/e.qlx\0", 35)), QStringList{"/d.qlx"}},
+    };
+    for (const auto& sent : cases) {
+        const auto [answer, closed] = InOtherStart([&] { return Peer(name, sent.bytes, 2000); });
+        EXPECT_TRUE(closed) << sent.what;
+        EXPECT_EQ(answer, sent.files ? "ok" : "") << sent.what;
+        if (sent.files) {
+            ASSERT_TRUE(Arrived(received)) << sent.what;
+            EXPECT_EQ(received.takeFirst().constFirst().toStringList(), *sent.files) << sent.what;
+        }
+        QTest::qWait(20);
+        EXPECT_THAT(received, IsEmpty()) << sent.what;
+    }
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/a.qlx"}); }), HandOverResult::Delivered);
+}
+
+TEST_F(HandOverTest, APeerThatNeverFinishesIsDroppedWhileOthersAreServed)
+{
+    server.SetPatience(500);
+    auto slow = std::async(std::launch::async, [&] { return Peer(name, Framed("/a.qlx").first(10), 20000); });
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/b.qlx"}); }), HandOverResult::Delivered);
+
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.wait_for(0s) == std::future_status::ready; }, 20000));
+    EXPECT_LT(waited.elapsed(), 5000);
+    const auto [answer, closed] = slow.get();
+    EXPECT_EQ(answer, "");
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
+TEST_F(HandOverTest, TheSocketIsTheUsersAlone)
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_TRUE(QFileInfo(name).permissions() & QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo(name).permissions() & others);
+
+    // A program that answers keeps its name.
+    HandOverServer another;
+    EXPECT_FALSE(another.Listen(name));
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/a.qlx"}); }), HandOverResult::Delivered);
+}
+
+TEST(HandOver, TheNameOfAKilledProgramIsTakenOver)
+{
+    const QTemporaryDir folder;
+    const QString name = folder.filePath("quillory");
+    LeaveStaleSocket(name);
+    ASSERT_TRUE(QFileInfo::exists(name));
+    EXPECT_EQ(HandOver(name, {"/a.qlx"}), HandOverResult::NoProgram);
+
+    // A start that finds it goes on as the program, and the next start hands over to it.
+    HandOverServer first;
+    const QSignalSpy received(&first, &HandOverServer::Received);
+    EXPECT_FALSE(HandOverOrListen(first, name, {"/a.qlx"}));
+    EXPECT_TRUE(first.IsListening());
+    EXPECT_TRUE(InOtherStart([&] {
+        HandOverServer second;
+        return HandOverOrListen(second, name, {"/b.qlx"}) && !second.IsListening();
+    }));
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
+TEST(HandOver, EachPreferencesFolderHasANameOfItsOwn)
+{
+    const QTemporaryDir one;
+    const QTemporaryDir other;
+    const QString name = HandOverName(one.path());
+    EXPECT_TRUE(name.startsWith(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/'));
+    EXPECT_EQ(HandOverName(one.path() + "/"), name);
+    EXPECT_EQ(HandOverName(one.path() + "/../" + QFileInfo(one.path()).fileName()), name);
+    EXPECT_NE(HandOverName(other.path()), name);
+}
+
+} // namespace
+} // namespace quillory
