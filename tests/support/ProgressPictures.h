@@ -10,7 +10,6 @@ namespace quillory {
 
 // Watches for as long as it lives, with every pass of a long loop painted.
 class ProgressPictures : public QObject {
-
 public:
     struct Picture {
         QString caption;
