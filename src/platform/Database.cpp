@@ -233,6 +233,10 @@ int Database::Authorize(void* self, int action, const char* first, const char* s
 
 Statement Database::Prepare(const QString& sql)
 {
+    // The engine allows no statement on a connection from within its progress handler.
+    if (m_inPass)
+        throw DatabaseError(SQLITE_MISUSE, "the database is busy");
+
     const QByteArray text = sql.toUtf8();
     const char* rest = text.constData();
     const auto prepareNext = [&] {
@@ -271,6 +275,39 @@ RecordSet Database::RunReadOnly(const QString& sql, const Values& values)
     } catch (const DatabaseError& error) {
         if (error.Code() == SQLITE_INTERRUPT)
             throw DatabaseError(SQLITE_INTERRUPT, "the query took too long and was stopped");
+        throw;
+    }
+}
+
+void Database::ExecuteInPasses(const QString& sql, const std::function<void(qint64)>& pass)
+{
+    Statement statement = Prepare(sql);
+    struct Watch {
+        Database& db;
+        const std::function<void(qint64)>& pass;
+        qint64 steps = 0;
+        std::exception_ptr failure = {};
+    } watch{*this, pass};
+
+    const auto onPass = [](void* watched) {
+        auto& watch = *static_cast<Watch*>(watched);
+        watch.steps += kStepsPerPass;
+        try {
+            const QScopedValueRollback busy(watch.db.m_inPass, true);
+            watch.pass(watch.steps);
+            return 0;
+        } catch (...) {
+            watch.failure = std::current_exception();
+            return 1; // interrupts the statement
+        }
+    };
+    sqlite3_progress_handler(m_handle, kStepsPerPass, onPass, &watch);
+    const QScopeGuard unwatch([this] { sqlite3_progress_handler(m_handle, 0, nullptr, nullptr); });
+    try {
+        statement.Execute({});
+    } catch (const DatabaseError&) {
+        if (watch.failure)
+            std::rethrow_exception(watch.failure);
         throw;
     }
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -105,6 +106,12 @@ public:
     // nothing can be saved meanwhile.
     void SetReadOnlyTimeLimit(std::chrono::milliseconds limit) { m_readOnlyTimeLimit = limit; }
 
+    // As Execute without values, for a statement that may run for long: every so many of the engine's steps
+    // it calls `pass` with the number of steps so far. `pass` must leave this database alone, so a statement
+    // prepared meanwhile fails; what it throws stops the statement and comes out here.
+    void ExecuteInPasses(const QString& sql, const std::function<void(qint64 steps)>& pass);
+    static constexpr int kStepsPerPass = 1000;
+
     // For a definition read from a file's schema. Only a single CREATE TABLE or CREATE INDEX runs.
     void ExecuteDefinition(const QString& sql);
 
@@ -127,6 +134,7 @@ private:
 
     sqlite3* m_handle = nullptr;
     Trust m_trust = Trust::Full;
+    bool m_inPass = false;
     std::chrono::milliseconds m_readOnlyTimeLimit = std::chrono::seconds(20);
 };
 

@@ -53,6 +53,8 @@ class Progress {
 public:
     virtual ~Progress() = default;
     virtual void Advance() {}
+    // How far the step under way, the one that the next Advance() completes, has got: from 0 to 1.
+    virtual void AdvancePart(double /*fraction*/) {}
     virtual void SetCaption(const QString& /*caption*/) {}
 };
 

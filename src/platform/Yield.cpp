@@ -1,32 +1,58 @@
 #include "platform/Yield.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
+#include <QTimer>
+
+#include <utility>
 
 namespace quillory {
 namespace {
 
+constexpr QEventLoop::ProcessEventsFlags kDelivered =
+    QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+
+std::chrono::milliseconds interval{50};
+QElapsedTimer sinceLast;
 bool yielding = false;
 
 } // namespace
 
 void Yield()
 {
-    constexpr qint64 kIntervalMs = 50;
-    static QElapsedTimer sinceLast;
-
-    if (yielding || (sinceLast.isValid() && sinceLast.elapsed() < kIntervalMs))
+    if (yielding || (sinceLast.isValid() && sinceLast.elapsed() < interval.count()))
         return;
 
     const QScopedValueRollback guard(yielding, true);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    QCoreApplication::processEvents(kDelivered);
+    sinceLast.start();
+}
+
+void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds longest)
+{
+    if (yielding)
+        return;
+
+    const QScopedValueRollback guard(yielding, true);
+    const QDeadlineTimer deadline(longest);
+    QTimer wake; // so that the wait for events ends in time
+    wake.start(longest);
+    QCoreApplication::processEvents(kDelivered);
+    while (!ready() && !deadline.hasExpired())
+        QCoreApplication::processEvents(kDelivered | QEventLoop::WaitForMoreEvents);
     sinceLast.start();
 }
 
 bool IsYielding()
 {
     return yielding;
+}
+
+std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds newInterval)
+{
+    return std::exchange(interval, newInterval);
 }
 
 } // namespace quillory

@@ -1,6 +1,9 @@
 // Keeps the windows painted during long work.
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 namespace quillory {
 
 // Call once per pass of a long loop. It lets windows repaint at most every 50 ms and delivers no user input
@@ -10,5 +13,12 @@ void Yield();
 // Whether a long loop is letting the windows repaint at this moment: its work is not done, and timers that
 // fire now must leave the program as it is.
 bool IsYielding();
+
+// As Yield, at once whenever the last one was, and again until `ready` holds or `longest` has passed: for a
+// window that must be on the screen before the work that it shows begins.
+void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds longest);
+
+// The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.
+std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds interval);
 
 } // namespace quillory

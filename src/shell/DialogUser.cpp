@@ -59,20 +59,30 @@ int FilterFor(const FileRequest& request)
     return 0;
 }
 
+// Each step is a stretch of the bar, so that a long step can move it too.
 class WindowProgress : public Progress {
 public:
     WindowProgress(const QString& caption, int maximum, QWidget* parent) : m_window(parent)
     {
         m_window.action->setText(caption);
-        m_window.ProgressBar1->setMaximum(maximum);
+        m_window.ProgressBar1->setMaximum(maximum * kPartsPerStep);
         m_window.Show();
     }
 
-    void Advance() override { m_window.Update(wProgressBar::kNextStep); }
+    void Advance() override { m_window.Update(++m_steps * kPartsPerStep); }
+    void AdvancePart(double fraction) override
+    {
+        // The step is complete only when it says so.
+        const int part = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * (kPartsPerStep - 1));
+        m_window.Update(m_steps * kPartsPerStep + part);
+    }
     void SetCaption(const QString& caption) override { m_window.action->setText(caption); }
 
 private:
+    static constexpr int kPartsPerStep = 100;
+
     wProgressBar m_window;
+    int m_steps = 0;
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/Yield.h"
 
+#include <QWindow>
+
 #include <algorithm>
 
 namespace quillory {
@@ -18,21 +20,23 @@ wProgressBar::wProgressBar(QWidget* parent) : Dialog({}, {330, 68}, parent)
     HideCloseBox();
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // The work lets no input through anyway. Modal, this window would make Qt miss the focus that returns to
-    // the document from a file dialog.
-    setWindowModality(Qt::NonModal);
+    setWindowModality(Qt::ApplicationModal);
 }
 
 void wProgressBar::Show()
 {
+    constexpr std::chrono::milliseconds kLongestWaitForScreen{250};
     show();
-    Yield();
+    // The work may not yield for a while, and until the window is on the screen it cannot be painted.
+    YieldUntil([this] { return windowHandle() && windowHandle()->isExposed(); }, kLongestWaitForScreen);
 }
 
 void wProgressBar::Update(int value)
 {
-    const int wanted = value == kNextStep ? ProgressBar1->value() + 1 : value;
-    ProgressBar1->setValue(std::min(wanted, ProgressBar1->maximum()));
+    m_value = value == kNextStep ? m_value + 1 : value;
+    const int minimum = ProgressBar1->minimum();
+    const int maximum = ProgressBar1->maximum();
+    ProgressBar1->setValue(maximum > minimum ? std::clamp(m_value, minimum, maximum) : m_value);
     Yield();
 }
 

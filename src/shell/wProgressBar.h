@@ -8,7 +8,8 @@
 
 namespace quillory {
 
-// It never takes the keyboard, so that typing goes on where it was.
+// It blocks the application while the work runs, but never takes the keyboard, so that typing goes on where
+// it was once the work has ended.
 class wProgressBar : public Dialog {
     Q_OBJECT
 
@@ -17,17 +18,22 @@ public:
 
     explicit wProgressBar(QWidget* parent = nullptr);
 
-    // Shows the window and returns at once.
+    // Shows the window, painted, and returns at once.
     void Show();
 
-    // Sets the bar's value, or advances it, and redraws it.
+    // Sets the value, or advances it by one, and lets the bar be redrawn. The value is not held to the bar's
+    // range: above the maximum the bar is drawn full.
     void Update(int value);
+    int Value() const { return m_value; }
 
     // Only the work's end takes the window away.
     void reject() override {}
 
     QProgressBar* ProgressBar1; // shows mere activity until it is given a maximum
     Label* action;
+
+private:
+    int m_value = 0;
 };
 
 } // namespace quillory

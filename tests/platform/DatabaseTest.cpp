@@ -105,6 +105,27 @@ TEST_F(DatabaseTest, AForeignQueryWithoutEndIsStopped)
     EXPECT_EQ(db.QueryValue(countOfJoin(18)).Int(), 1 << 18); // the program's own have no limit
 }
 
+TEST_F(DatabaseTest, ALongStatementCallsBackInPassesThatCannotTouchTheDatabase)
+{
+    const QString copy =
+        "INSERT INTO Players (Last) SELECT a.Last FROM Players a, Players b, Players c, Players d, "
+        "Players e, Players f, Players g, Players h, Players i, Players j";
+    QList<qint64> steps;
+    db.ExecuteInPasses(copy, [&](qint64 sofar) {
+        steps << sofar;
+        EXPECT_THROW(db.QueryValue("SELECT 1"), DatabaseError);
+    });
+    EXPECT_EQ(Players(), 2 + 1024);
+    ASSERT_THAT(steps, testing::SizeIs(testing::Gt(2)));
+    EXPECT_EQ(steps[1] - steps[0], Database::kStepsPerPass);
+
+    // A failure in a pass stops the statement, which changes nothing, and comes out as it was.
+    struct Stop {};
+    EXPECT_THROW(db.ExecuteInPasses(copy, [](qint64) { throw Stop(); }), Stop);
+    EXPECT_EQ(Players(), 2 + 1024);
+    EXPECT_EQ(db.QueryValue("SELECT 1").Int(), 1);
+}
+
 TEST_F(DatabaseTest, ADefinitionCanOnlyCreateATableOrAnIndex)
 {
     for (const char* sql :

@@ -3,6 +3,8 @@
 #include "model/db/Variables.h"
 #include "platform/Files.h"
 #include "reports/SmallSeason.h"
+#include "shell/DialogUser.h"
+#include "support/ProgressPictures.h"
 #include "webstyles/SupportFiles.h"
 
 #include <QDir>
@@ -145,6 +147,27 @@ TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
     EXPECT_THAT(user.questions[0].explanation.split("\n\n"),
                 ElementsAre(HasText("Leader (Leader5.html, Leader4.html): Report appears"),
                             HasText("Broken.html"), HasText("Blocked.html"), HasText("Bare.html")));
+}
+
+TEST_F(WebSite, TheProgressWindowIsPaintedFirstAndMovesWithEachPage)
+{
+    AddReport("Totals", Overall);
+    AddReport("Log", Player);
+    const DialogUser shown{[] {}};
+    const ProgressPictures seen;
+    EXPECT_TRUE(Build());
+
+    ASSERT_THAT(seen.pictures, Not(IsEmpty()));
+    EXPECT_EQ(seen.pictures.front().caption, "Creating Reports: ");
+    EXPECT_EQ(seen.pictures.front().value, 0);
+    const int step = seen.pictures.front().maximum / 2;
+    const QList<int> whileLogPagesGo = seen.ValuesBetween(step, 2 * step);
+    EXPECT_EQ(QSet(whileLogPagesGo.begin(), whileLogPagesGo.end()).size(), 3); // one for each player
+    for (const ProgressPictures::Picture& picture : seen.pictures) {
+        if (picture.value > step) {
+            EXPECT_EQ(picture.caption, "Creating Reports: Log");
+        }
+    }
 }
 
 TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)

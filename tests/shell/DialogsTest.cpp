@@ -7,6 +7,7 @@
 #include "shell/wPromptForName.h"
 #include "shell/wTakeAction.h"
 #include "support/Gui.h"
+#include "support/ProgressPictures.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
 
@@ -16,6 +17,8 @@
 
 namespace quillory {
 namespace {
+
+using testing::Not;
 
 TEST(PromptSheet, AWarningFitsAndStoresItsBoxWhicheverButtonEndsIt)
 {
@@ -144,16 +147,37 @@ TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)
     }
 }
 
-TEST(ProgressWindow, ItCountsUpToItsMaximumAndCannotBeDismissed)
+TEST(ProgressWindow, IsPaintedAsItOpensBlocksTheApplicationAndKeepsEveryValue)
 {
+    const ProgressPictures seen;
     wProgressBar window;
     window.ProgressBar1->setMaximum(2);
+    window.action->setText("Working");
     window.Show();
+    ASSERT_THAT(seen.pictures, Not(IsEmpty()));
+    EXPECT_EQ(seen.pictures.front().caption, "Working");
+    EXPECT_TRUE(seen.pictures.front().blocksTheApplication);
     EXPECT_THAT(ClippedCaptions(window), IsEmpty());
+
+    const struct {
+        int given;
+        int value;
+        int drawn;
+    } steps[] = {{wProgressBar::kNextStep, 1, 1},
+                 {wProgressBar::kNextStep, 2, 2},
+                 {wProgressBar::kNextStep, 3, 2},
+                 {0, 0, 0},
+                 {7, 7, 2},
+                 {wProgressBar::kNextStep, 8, 2},
+                 {1, 1, 1}};
+    for (const auto& step : steps) {
+        window.Update(step.given);
+        EXPECT_EQ(window.Value(), step.value) << step.given;
+        EXPECT_EQ(seen.pictures.last().value, step.drawn) << step.given;
+    }
+    window.action->setText("Still working");
     window.Update(wProgressBar::kNextStep);
-    EXPECT_EQ(window.ProgressBar1->value(), 1);
-    window.Update(5);
-    EXPECT_EQ(window.ProgressBar1->value(), 2);
+    EXPECT_EQ(seen.pictures.last().caption, "Still working");
     EXPECT_FALSE(window.close());
 }
 

@@ -3,6 +3,7 @@
 #include "model/Preferences.h"
 #include "platform/Files.h"
 #include "platform/UserInterface.h"
+#include "platform/Yield.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,7 +14,7 @@ namespace {
 // The names and definitions of a schema's tables or indexes, without those that the engine makes itself.
 RecordSet Listing(Database& db, const QString& schema, const QString& type)
 {
-    return db.Query("SELECT name, sql FROM " + schema +
+    return db.Query("SELECT name, sql, tbl_name FROM " + schema +
                         ".sqlite_master WHERE type = ? AND name NOT LIKE ? ESCAPE '/'",
                     type, "sqlite/_%");
 }
@@ -23,6 +24,39 @@ void CopyRows(Database& db, const RecordSet& tables, const QString& from, const 
     for (const Record table : tables) {
         db.Execute(
             u"INSERT INTO %1.%3 SELECT * FROM %2.%3"_qs.arg(to, from, QuoteIdentifier(table["name"].Text())));
+    }
+}
+
+// Each table's rows move in one statement, during which the engine's steps tell how far it has got: a plain
+// copy takes five steps a row for the table and three for each of its indexes.
+void CopyRowsShowing(Database& db, const RecordSet& tables, const RecordSet& indexes, Progress& progress)
+{
+    struct Table {
+        QString name;
+        qint64 steps;
+    };
+    std::vector<Table> work;
+    qint64 total = 1;
+    for (const Record table : tables) {
+        const QString name = table["name"].Text();
+        qint64 stepsPerRow = 5;
+        for (const Record index : indexes) {
+            if (index["tbl_name"].Text().compare(name, Qt::CaseInsensitive) == 0)
+                stepsPerRow += 3;
+        }
+        const QString quoted = QuoteIdentifier(name);
+        const qint64 rows = db.QueryValue("SELECT count(*) FROM main." + quoted).Id();
+        total += work.emplace_back(Table{quoted, rows * stepsPerRow}).steps;
+    }
+
+    qint64 done = 0;
+    for (const Table& table : work) {
+        db.ExecuteInPasses(
+            u"INSERT INTO diskdb.%1 SELECT * FROM main.%1"_qs.arg(table.name), [&](qint64 steps) {
+                progress.AdvancePart(static_cast<double>(done + std::min(steps, table.steps)) / total);
+                Yield();
+            });
+        done += table.steps;
     }
 }
 
@@ -46,9 +80,10 @@ void WriteCopy(Database& db, const QString& emptyFile, Progress& progress)
     const RecordSet tables = Listing(db, "main", "table");
     CreateOnDisk(db, tables);
     progress.Advance();
-    CreateOnDisk(db, Listing(db, "main", "index"));
+    const RecordSet indexes = Listing(db, "main", "index");
+    CreateOnDisk(db, indexes);
     progress.Advance();
-    CopyRows(db, tables, "main", "diskdb");
+    CopyRowsShowing(db, tables, indexes, progress);
     transaction.Commit();
 }
 

@@ -18,10 +18,12 @@ namespace {
 constexpr const char* kFolderVariable = "Web Reports AbsolutePath";
 
 // Returns a line about the pages that failed, if any did. They mostly share their reason, so it gives one.
-std::optional<QString> WritePages(WebPages& pages, const QList<ReportChoice>& choices, const QString& folder)
+std::optional<QString> WritePages(WebPages& pages, const QList<ReportChoice>& choices, const QString& folder,
+                                  Progress& progress)
 {
     QStringList failed;
     QString reason;
+    int written = 0;
     for (const ReportChoice& page : choices) {
         const QString name = pages.FileName(page);
         try {
@@ -34,6 +36,7 @@ std::optional<QString> WritePages(WebPages& pages, const QList<ReportChoice>& ch
             failed << name;
             reason = error.Message();
         }
+        progress.AdvancePart(static_cast<double>(++written) / static_cast<double>(choices.size()));
         Yield();
     }
     if (failed.isEmpty())
@@ -57,7 +60,7 @@ QStringList WriteSite(DocumentHost& host, const QString& folder, QObject* window
     for (const StoredReport& report : catalog.Reports()) {
         progress->SetCaption(caption + report.Name);
         if (report.Show) {
-            if (const auto failure = WritePages(pages, catalog.EveryChoice(report), folder))
+            if (const auto failure = WritePages(pages, catalog.EveryChoice(report), folder, *progress))
                 failures << *failure;
         }
         progress->Advance();
