@@ -52,7 +52,8 @@ Line SplitLine(QStringView text, QChar delimiter)
 
 DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path), m_delimiter(delimiter)
 {
-    if (!QFileInfo(path).isFile())
+    RefuseSpecialFile(path);
+    if (!QFileInfo::exists(path))
         throw FileError(path, "There is no such file.");
     if (!m_file.open(QIODevice::ReadOnly))
         throw FileError(path, m_file.errorString());

@@ -1,6 +1,7 @@
 #include "import/ccImport.h"
 
 #include "import/DelimitedFile.h"
+#include "model/Document.h"
 #include "model/Preferences.h"
 #include "model/db/RecordText.h"
 #include "platform/Command.h"
@@ -123,6 +124,8 @@ void ccImport::ChooseFile()
     const auto choice = User().ChooseFile({.folder = QuilloryGlobals::DefaultDirectory()}, this);
     if (!choice)
         return;
+    if (IsSpecialFile(choice->path))
+        throw NotADocument();
 
     DelimitedFile file(choice->path, delim());
     const Line first = file.ReadLine().value_or(Line());

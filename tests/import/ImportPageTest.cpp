@@ -3,6 +3,7 @@
 #include "support/Gui.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
 
@@ -116,6 +117,24 @@ TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
     EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
     EXPECT_THAT(user.messages, ElementsAre("Nil object Exception."));
     EXPECT_TRUE(host.saved);
+}
+
+TEST_F(ImportPage, AFifoOrADeviceIsRefusedBeforeItIsRead)
+{
+    Choose("First\nAnn\n");
+    const QString chosen = page.ImportFile->text();
+    for (const QString& path : SpecialFiles(host.folder)) {
+        user.files << FileChoice{path};
+        page.bOpen->click();
+    }
+    EXPECT_THAT(user.messages, testing::Each(HasText("Problem occurred opening a file")));
+    EXPECT_EQ(user.messages.size(), 4);
+    EXPECT_EQ(page.ImportFile->text(), chosen);
+
+    QFile::remove(chosen);
+    ::mkfifo(QFile::encodeName(chosen).constData(), 0600);
+    EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
+    EXPECT_THAT(Stored("SELECT First FROM Players"), IsEmpty());
 }
 
 } // namespace
