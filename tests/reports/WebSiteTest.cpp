@@ -126,6 +126,20 @@ TEST_F(WebSite, PlaceholdersAreFilledOnceInOrderAndAsThePreferencesSay)
     EXPECT_EQ(Page("News.html"), "on |#date#||||#report_title#||a>b{}|");
 }
 
+TEST_F(WebSite, NothingInTheStyleSheetCanEndItsElement)
+{
+    UseTemplate("<style>\n@import url(\"MasterStyles.css\");\n</style>#report#");
+    SupportFiles::Store(db, SupportFile::MasterStyles,
+                        R"(p{}</style><script>alert(1)</script><style> q::after{content:"</STYLE >"})");
+    AddReport("News", TextArea, "<em>We won</em></style>");
+
+    EXPECT_TRUE(Build());
+    EXPECT_EQ(Page("News.html"),
+              "<style>\n"
+              R"(p{}<\/style><script>alert(1)<\/script><style> q::after{content:"<\/STYLE >"})"
+              "\n</style><em>We won</em></style>");
+}
+
 TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
 {
     GroupWithNext(AddReport("Leader", Game));

@@ -16,7 +16,7 @@ WebPages::WebPages(Database& db, ReportCatalog& catalog)
       m_catalog(catalog),
       m_names(catalog),
       m_template(SupportFiles::Text(db, SupportFile::ReportTemplate)),
-      m_styleSheet(SupportFiles::Text(db, SupportFile::MasterStyles)),
+      m_styleSheet(SupportFiles::Inlined(SupportFiles::Text(db, SupportFile::MasterStyles))),
       m_showDate(GetVariableBool(db, "Display Report Date", true)),
       m_showTime(GetVariableBool(db, "Display Report Time", true)),
       m_showTitle(GetVariableBool(db, "Display Report Title", true))
