@@ -113,6 +113,11 @@ DatabaseError::DatabaseError(int code, const QString& engineMessage)
 {
 }
 
+bool DatabaseError::StoppedForTime() const
+{
+    return m_code == SQLITE_INTERRUPT;
+}
+
 QString QuoteIdentifier(const QString& name)
 {
     // The engine reads an unknown name between double quotes as a text; between backticks it is an error.

@@ -24,6 +24,9 @@ public:
     int Code() const { return m_code; }
     const QString& EngineMessage() const { return m_engineMessage; }
 
+    // A foreign query that ran past its time limit (see Database::SetReadOnlyTimeLimit).
+    bool StoppedForTime() const;
+
 private:
     int m_code;
     QString m_engineMessage;
