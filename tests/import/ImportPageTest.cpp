@@ -85,6 +85,17 @@ TEST_F(ImportPage, ValuesArriveAsTheyWereWritten)
                             "O'Neil, Jr.|True||'); DROP TABLE Players; --|1|integer"));
 }
 
+TEST_F(ImportPage, ACommaFilesQuotedCellMayHoldLineBreaks)
+{
+    page.puDelimiter->SetListIndex(1);
+    Choose("First,\"Last\r\nName\"\r\n\"Ann\r\nMarie\",Lee\r\nBob,\"Young,\nJr.\"\nCy,Cole\n");
+    EXPECT_THAT(Column(1), ElementsAre("Ann\r\nMarie", "Lee"));
+    page.lbImport->SetCell(1, 2, "Last");
+    EXPECT_EQ(Import(), "3 records inserted.");
+    EXPECT_THAT(Stored("SELECT First, Last FROM Players"),
+                ElementsAre("Ann\r\nMarie|Lee", "Bob|Young,\nJr.", "Cy|Cole"));
+}
+
 TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
 {
     Choose("PlayerID\tGameID\tRuns\tIP\n1\t2\t\t5.5\n\t2\t3\t0\n3\t2\t1\t0\n", ImportTable::Stats);
