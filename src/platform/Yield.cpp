@@ -4,7 +4,19 @@
 #include <QElapsedTimer>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillory {
+namespace {
+
+std::vector<const std::function<void()>*>& Shown()
+{
+    static std::vector<const std::function<void()>*> shown;
+    return shown;
+}
+
+} // namespace
 
 void Yield()
 {
@@ -16,8 +28,20 @@ void Yield()
         return;
 
     const QScopedValueRollback guard(yielding, true);
+    for (const std::function<void()>* show : Shown())
+        (*show)();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     sinceLast.start();
+}
+
+WhenYielding::WhenYielding(std::function<void()> show) : m_show(std::move(show))
+{
+    Shown().push_back(&m_show);
+}
+
+WhenYielding::~WhenYielding()
+{
+    std::erase(Shown(), &m_show);
 }
 
 } // namespace quillory

@@ -8,6 +8,7 @@
 #include "support/TestHost.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace quillory {
 namespace {
@@ -94,6 +95,34 @@ TEST_F(ImportPage, ACommaFilesQuotedCellMayHoldLineBreaks)
     EXPECT_EQ(Import(), "3 records inserted.");
     EXPECT_THAT(Stored("SELECT First, Last FROM Players"),
                 ElementsAre("Ann\r\nMarie|Lee", "Bob|Young,\nJr.", "Cy|Cole"));
+}
+
+// Notes the text of a label whenever it is drawn.
+class DrawnTexts : public QObject {
+public:
+    explicit DrawnTexts(QLabel& label) : m_label(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts << m_label.text();
+        return false;
+    }
+
+private:
+    QLabel& m_label;
+};
+
+TEST_F(ImportPage, TheCountIsDrawnAsItStandsAfterEachLine)
+{
+    Choose("First\nAnn\nBob\n");
+    const DrawnTexts drawn(*page.ImportStatus);
+    QTest::qWait(60); // so that the windows may be drawn again after the first line
+    EXPECT_EQ(Import(), "2 records inserted.");
+    ASSERT_THAT(drawn.texts, testing::Not(IsEmpty()));
+    EXPECT_EQ(drawn.texts.first(), "1 records inserted.");
 }
 
 TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
