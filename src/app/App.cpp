@@ -205,6 +205,8 @@ void App::NewDocument()
 App::Opened App::OpenFile(const QString& file)
 {
     try {
+        if (IsSpecialFile(file))
+            throw NotADocument();
         ShowDocument(Document::Open(file), QFileInfo(file).absoluteFilePath());
         RecentFilesMgr::Add(file);
         return Opened::Yes;

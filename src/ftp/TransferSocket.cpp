@@ -1,7 +1,6 @@
 #include "ftp/TransferSocket.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -16,12 +15,12 @@ TransferSocket::TransferSocket(FTPTransfer transfer, qint64 bufferSize)
 {
     if (!m_transfer.upload)
         return;
-    if (!m_transfer.UsingFile())
-        m_source = std::make_unique<QBuffer>(&m_transfer.data);
-    else if (const QFileInfo file(m_transfer.file); file.exists() && !file.isFile())
-        throw FileError(m_transfer.file, "It is not a regular file.");
-    else
+    if (m_transfer.UsingFile()) {
+        RefuseSpecialFile(m_transfer.file);
         m_source = std::make_unique<QFile>(m_transfer.file);
+    } else {
+        m_source = std::make_unique<QBuffer>(&m_transfer.data);
+    }
 
     if (!m_source->open(QIODevice::ReadOnly))
         throw FileError(m_transfer.file, m_source->errorString());

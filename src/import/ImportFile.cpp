@@ -5,6 +5,7 @@
 #include "model/Preferences.h"
 #include "model/util/MessageBoxes.h"
 #include "platform/Command.h"
+#include "platform/Files.h"
 #include "shell/FileTypes.h"
 #include "shell/wTakeAction.h"
 
@@ -47,6 +48,9 @@ void ImportFile(DocumentHost& host, QWidget& window, const std::function<void()>
     const std::optional<Request> request = AskForFile(window);
     if (!request)
         return;
+
+    if (IsSpecialFile(request->path))
+        throw NotADocument();
 
     wImportWizard wizard(host, &window, request->erase);
     ConnectGuarded(&wizard, &wImportWizard::Imported, &wizard, refresh);

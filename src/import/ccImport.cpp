@@ -1,6 +1,7 @@
 #include "import/ccImport.h"
 
 #include "import/DelimitedFile.h"
+#include "model/Document.h"
 #include "model/Preferences.h"
 #include "model/db/RecordText.h"
 #include "platform/Command.h"
@@ -123,6 +124,8 @@ void ccImport::ChooseFile()
     const auto choice = User().ChooseFile({.folder = QuilloryGlobals::DefaultDirectory()}, this);
     if (!choice)
         return;
+    if (IsSpecialFile(choice->path))
+        throw NotADocument();
 
     DelimitedFile file(choice->path, delim());
     const Line first = file.ReadLine().value_or(Line());
@@ -212,16 +215,18 @@ void ccImport::ImportFromFile()
 
 void ccImport::InsertFile(const Mapping& mapping, int& inserted)
 {
-    constexpr int kLinesPerCount = 200;
     DelimitedFile file(ImportFile->text(), delim());
     RowImport rows(m_host.quilloryDB(), mapping);
+    // The count of each line is shown whenever the window is drawn, at no cost to the lines in between.
+    const WhenYielding count([&] {
+        if (inserted > 0)
+            ImportStatus->setText(CountText(inserted));
+    });
     if (ImportHasHeader->isChecked())
         file.ReadLine();
     while (std::optional<Line> line = file.ReadLine()) {
         rows.Insert(std::move(*line));
         inserted = rows.Inserted();
-        if (inserted > 0 && inserted % kLinesPerCount == 0)
-            ImportStatus->setText(CountText(inserted));
         Yield();
     }
     if (inserted > 0)

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 
+#include "platform/Files.h"
 #include "platform/Text.h"
 
 #include <QDeadlineTimer>
@@ -110,6 +111,11 @@ DatabaseError::DatabaseError(int code, const QString& engineMessage)
       m_code(code),
       m_engineMessage(engineMessage)
 {
+}
+
+bool DatabaseError::StoppedForTime() const
+{
+    return m_code == SQLITE_INTERRUPT;
 }
 
 QString QuoteIdentifier(const QString& name)
@@ -387,6 +393,7 @@ void Transaction::Commit()
 Attachment::Attachment(Database& db, QString schema, const QString& path, const QString& key, Access access)
     : m_db(db), m_schema(std::move(schema))
 {
+    RefuseSpecialFile(path);
     // Only a URI can say that a missing file is not to be created.
     const QByteArray location = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/");
     const QString uri =

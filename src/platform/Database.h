@@ -25,6 +25,9 @@ public:
     int Code() const { return m_code; }
     const QString& EngineMessage() const { return m_engineMessage; }
 
+    // A foreign query that ran past its time limit (see Database::SetReadOnlyTimeLimit).
+    bool StoppedForTime() const;
+
 private:
     int m_code;
     QString m_engineMessage;
@@ -154,8 +157,9 @@ private:
     bool m_committed = false;
 };
 
-// A database file under a schema name, for as long as the object lives. The file must exist; an empty key
-// means that it is not encrypted. No transaction may be open when it begins or ends.
+// A database file under a schema name, for as long as the object lives. The file must exist and be a regular
+// one (FileError otherwise); an empty key means that it is not encrypted. No transaction may be open when it
+// begins or ends.
 class Attachment {
     Q_DISABLE_COPY_MOVE(Attachment)
 

@@ -91,8 +91,21 @@ void ReplacementFile::Commit(Sync sync)
         SyncFolder(QFileInfo(m_target).path());
 }
 
+bool IsSpecialFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !file.isFile();
+}
+
+void RefuseSpecialFile(const QString& path)
+{
+    if (IsSpecialFile(path))
+        throw FileError(path, "It is not a regular file.");
+}
+
 QByteArray ReadFile(const QString& path)
 {
+    RefuseSpecialFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, file.errorString());

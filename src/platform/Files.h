@@ -43,6 +43,12 @@ private:
     bool m_committed = false;
 };
 
+// Only regular files are read or opened. Anything else that a path can name after its links (a folder, a
+// FIFO, a device, a socket) could block the program for good or never end, so it is refused before anything
+// opens it. A missing file is not special: opening it will say what is wrong.
+bool IsSpecialFile(const QString& path);
+void RefuseSpecialFile(const QString& path); // throws FileError
+
 // Both throw FileError.
 QByteArray ReadFile(const QString& path);
 void ReplaceFile(const QString& path, QByteArrayView bytes, Sync sync = Sync::Now);

@@ -6,7 +6,9 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace quillory {
 namespace {
@@ -18,6 +20,18 @@ std::chrono::milliseconds interval{50};
 QElapsedTimer sinceLast;
 bool yielding = false;
 
+std::vector<const std::function<void()>*>& Shown()
+{
+    static std::vector<const std::function<void()>*> shown;
+    return shown;
+}
+
+void ShowFigures()
+{
+    for (const std::function<void()>* show : Shown())
+        (*show)();
+}
+
 } // namespace
 
 void Yield()
@@ -26,6 +40,7 @@ void Yield()
         return;
 
     const QScopedValueRollback guard(yielding, true);
+    ShowFigures();
     QCoreApplication::processEvents(kDelivered);
     sinceLast.start();
 }
@@ -39,6 +54,7 @@ void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds lo
     const QDeadlineTimer deadline(longest);
     QTimer wake; // so that the wait for events ends in time
     wake.start(longest);
+    ShowFigures();
     QCoreApplication::processEvents(kDelivered);
     while (!ready() && !deadline.hasExpired())
         QCoreApplication::processEvents(kDelivered | QEventLoop::WaitForMoreEvents);
@@ -53,6 +69,16 @@ bool IsYielding()
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds newInterval)
 {
     return std::exchange(interval, newInterval);
+}
+
+WhenYielding::WhenYielding(std::function<void()> show) : m_show(std::move(show))
+{
+    Shown().push_back(&m_show);
+}
+
+WhenYielding::~WhenYielding()
+{
+    std::erase(Shown(), &m_show);
 }
 
 } // namespace quillory

@@ -1,6 +1,8 @@
 // Keeps the windows painted during long work.
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <functional>
 
@@ -20,5 +22,18 @@ void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds lo
 
 // The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds interval);
+
+// For as long as it lives, Yield calls `show` just before it lets the windows repaint. A loop can so keep a
+// figure up to date at every pass and have it drawn as it stands, without the cost of showing it every time.
+class WhenYielding {
+    Q_DISABLE_COPY_MOVE(WhenYielding)
+
+public:
+    explicit WhenYielding(std::function<void()> show);
+    ~WhenYielding();
+
+private:
+    std::function<void()> m_show;
+};
 
 } // namespace quillory

@@ -103,7 +103,8 @@ ReportColumn ColumnOf(const ListFieldsClass& field)
 
 ReportFailed::ReportFailed(const DatabaseError& cause)
     : Error("Report appears to contain deleted fields. Edit the report to remove.  Error message: " +
-            cause.EngineMessage())
+            cause.EngineMessage()),
+      m_stoppedForTime(cause.StoppedForTime())
 {
 }
 

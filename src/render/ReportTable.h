@@ -16,6 +16,12 @@ namespace quillory {
 class ReportFailed : public Error {
 public:
     explicit ReportFailed(const DatabaseError& cause);
+
+    // It would take as long again, for each player or game it is run for.
+    bool StoppedForTime() const { return m_stoppedForTime; }
+
+private:
+    bool m_stoppedForTime;
 };
 
 struct ReportColumn {

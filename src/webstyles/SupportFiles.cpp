@@ -25,6 +25,11 @@ void Store(Database& db, SupportFile file, const QString& text)
     DatabaseGlobals::SetVariable(db, Name(file), text);
 }
 
+QString Inlined(const QString& styleSheet)
+{
+    return QString(styleSheet).replace(u"</"_qs, u"<\\/"_qs);
+}
+
 void RestoreDefaults(Database& db)
 {
     Transaction transaction(db);

@@ -28,6 +28,10 @@ void RestoreDefaults(Database& db);
 // The line of a page that the style sheet takes the place of.
 inline constexpr QStringView kImportLine = uR"(@import url("MasterStyles.css");)";
 
+// The style sheet as it may stand inside a page's style element: nothing in it can end the element, and so
+// no sheet can put mark-up or script into the page. CSS reads the "<\/" that it writes for "</" alike.
+QString Inlined(const QString& styleSheet);
+
 } // namespace SupportFiles
 
 } // namespace quillory

@@ -223,7 +223,7 @@ void wCSS::bReset_Action()
 void wCSS::bPreview_Action()
 {
     const QString page = ReplaceFirst(Resources::SampleReport(), SupportFiles::kImportLine.toString(),
-                                      m_sheet.SaveStylesToString());
+                                      SupportFiles::Inlined(m_sheet.SaveStylesToString()));
     if (!wViewer::ShowPage(page, m_host.quilloryDB(), this))
         User().Ask({.message = "The HTML Viewer could not be launched. ", .icon = Question::Icon::Caution},
                    nullptr);

@@ -10,11 +10,13 @@
 #include "shell/RecentFilesMgr.h"
 #include "support/Gui.h"
 #include "support/ScriptedUser.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 #include "toolkit/MenuDispatch.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileOpenEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -126,6 +128,24 @@ TEST_F(Application, FilesThatDoNotOpenAreNeitherTouchedNorRecorded)
 
     app.OpenDocument(NewFile("Future.qlx", 99));
     EXPECT_TRUE(user.quitRequested);
+}
+
+TEST_F(Application, AFifoOrADeviceIsRefusedAndTheProgramGoesOn)
+{
+    const QStringList special = SpecialFiles(folder);
+    const QString good = NewFile("Team.qlx");
+    app.Launch(special + QStringList{good});
+    EXPECT_THAT(user.messages, ElementsAre(kNotADocument, kNotADocument, kNotADocument, kNotADocument));
+    ASSERT_EQ(app.Windows().size(), 1);
+
+    user.files << FileChoice{special[0]};
+    app.MenuAction_FileOpen();
+    QFileOpenEvent recent(special[1]);
+    QCoreApplication::sendEvent(qApp, &recent);
+    EXPECT_EQ(user.messages.size(), 6);
+    EXPECT_THAT(user.messages, testing::Each(kNotADocument));
+    EXPECT_EQ(app.Windows().size(), 1);
+    EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(good));
 }
 
 TEST_F(Application, ADocumentThatItsPagesCannotShowGetsNoWindow)

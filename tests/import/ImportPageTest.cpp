@@ -3,10 +3,12 @@
 #include "support/Gui.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace quillory {
 namespace {
@@ -84,6 +86,45 @@ TEST_F(ImportPage, ValuesArriveAsTheyWereWritten)
                             "O'Neil, Jr.|True||'); DROP TABLE Players; --|1|integer"));
 }
 
+TEST_F(ImportPage, ACommaFilesQuotedCellMayHoldLineBreaks)
+{
+    page.puDelimiter->SetListIndex(1);
+    Choose("First,\"Last\r\nName\"\r\n\"Ann\r\nMarie\",Lee\r\nBob,\"Young,\nJr.\"\nCy,Cole\n");
+    EXPECT_THAT(Column(1), ElementsAre("Ann\r\nMarie", "Lee"));
+    page.lbImport->SetCell(1, 2, "Last");
+    EXPECT_EQ(Import(), "3 records inserted.");
+    EXPECT_THAT(Stored("SELECT First, Last FROM Players"),
+                ElementsAre("Ann\r\nMarie|Lee", "Bob|Young,\nJr.", "Cy|Cole"));
+}
+
+// Notes the text of a label whenever it is drawn.
+class DrawnTexts : public QObject {
+public:
+    explicit DrawnTexts(QLabel& label) : m_label(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts << m_label.text();
+        return false;
+    }
+
+private:
+    QLabel& m_label;
+};
+
+TEST_F(ImportPage, TheCountIsDrawnAsItStandsAfterEachLine)
+{
+    Choose("First\nAnn\nBob\n");
+    const DrawnTexts drawn(*page.ImportStatus);
+    QTest::qWait(60); // so that the windows may be drawn again after the first line
+    EXPECT_EQ(Import(), "2 records inserted.");
+    ASSERT_THAT(drawn.texts, testing::Not(IsEmpty()));
+    EXPECT_EQ(drawn.texts.first(), "1 records inserted.");
+}
+
 TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
 {
     Choose("PlayerID\tGameID\tRuns\tIP\n1\t2\t\t5.5\n\t2\t3\t0\n3\t2\t1\t0\n", ImportTable::Stats);
@@ -116,6 +157,24 @@ TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
     EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
     EXPECT_THAT(user.messages, ElementsAre("Nil object Exception."));
     EXPECT_TRUE(host.saved);
+}
+
+TEST_F(ImportPage, AFifoOrADeviceIsRefusedBeforeItIsRead)
+{
+    Choose("First\nAnn\n");
+    const QString chosen = page.ImportFile->text();
+    for (const QString& path : SpecialFiles(host.folder)) {
+        user.files << FileChoice{path};
+        page.bOpen->click();
+    }
+    EXPECT_THAT(user.messages, testing::Each(HasText("Problem occurred opening a file")));
+    EXPECT_EQ(user.messages.size(), 4);
+    EXPECT_EQ(page.ImportFile->text(), chosen);
+
+    QFile::remove(chosen);
+    ::mkfifo(QFile::encodeName(chosen).constData(), 0600);
+    EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
+    EXPECT_THAT(Stored("SELECT First FROM Players"), IsEmpty());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "Fixtures.h"
 #include "import/ImportFile.h"
 #include "import/wImportWizard.h"
+#include "model/Document.h"
 #include "shell/wTakeAction.h"
 #include "support/Gui.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
 
@@ -178,6 +180,17 @@ TEST_F(ImportWizard, TheCommandAsksBeforeErasingAndSaysWhenAFileHoldsNothing)
     EXPECT_EQ(user.messages.last(),
               "File does not contain any Quillory data. Be sure it was created in Verson 2.0.");
     EXPECT_THAT(Season(), ElementsAre("40|Own|12|Cats|9"));
+    EXPECT_EQ(refreshed, 0);
+
+    for (const QString& path : SpecialFiles(host.folder)) {
+        for (const int option : {0, 1}) {
+            user.answers << Answer::Action;
+            user.files << FileChoice{path};
+            user.messages.clear();
+            EXPECT_THROW(run(option), NotADocument) << path;
+            EXPECT_THAT(user.messages, ElementsAre(HasText("This will erase"))); // and nothing more
+        }
+    }
     EXPECT_EQ(refreshed, 0);
 }
 

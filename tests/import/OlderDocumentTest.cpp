@@ -40,6 +40,7 @@ TEST(OlderDocument, ReadsPlainWrappedAndEnciphered)
     const auto changed = [](const char* from, const char* to) { return OlderDocument().replace(from, to); };
     for (const QByteArray& bytes : {text, changed("\r", "\r\n"), changed("\xc3\xb1", "\x96"),
                                     changed("Baseball Quillory V", "Quillory V"), Wrapped(text),
+                                    Wrapped(text).replace(0, 17, "BASEBALL quillory"),
                                     Wrapped(text, 1, "\x02\x00"), Enciphered(text, ZkCrypt::GenerateKey())})
         EXPECT_EQ(Ann(bytes), kAnn) << bytes.left(30).toHex().data();
 

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/Database.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 
 #include <QDir>
@@ -35,6 +37,22 @@ TEST(Files, AnAbandonedReplacementLeavesNoTrace)
     EXPECT_EQ(ReadFile(folder.filePath("file")), "old");
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("file"));
     EXPECT_THROW(ReplaceFile(folder.filePath("missing/file"), "new"), FileError);
+}
+
+TEST(Files, NothingButARegularFileIsOpened)
+{
+    const QTemporaryDir folder;
+    ReplaceFile(folder.filePath("file"), "text");
+    QFile::link(folder.filePath("file"), folder.filePath("link"));
+    for (const char* name : {"file", "link", "missing"})
+        EXPECT_FALSE(IsSpecialFile(folder.filePath(name))) << name;
+
+    Database db;
+    for (const QString& path : SpecialFiles(folder)) {
+        EXPECT_TRUE(IsSpecialFile(path)) << path;
+        EXPECT_THROW(ReadFile(path), FileError) << path;
+        EXPECT_THROW(Attachment(db, "disk", path, {}, Attachment::Access::Read), FileError) << path;
+    }
 }
 
 TEST(Files, ANameFromOutsideIsOneComponent)

@@ -128,6 +128,20 @@ TEST_F(WebSite, PlaceholdersAreFilledOnceInOrderAndAsThePreferencesSay)
     EXPECT_EQ(Page("News.html"), "on |#date#||||#report_title#||a>b{}|");
 }
 
+TEST_F(WebSite, NothingInTheStyleSheetCanEndItsElement)
+{
+    UseTemplate("<style>\n@import url(\"MasterStyles.css\");\n</style>#report#");
+    SupportFiles::Store(db, SupportFile::MasterStyles,
+                        R"(p{}</style><script>alert(1)</script><style> q::after{content:"</STYLE >"})");
+    AddReport("News", TextArea, "<em>We won</em></style>");
+
+    EXPECT_TRUE(Build());
+    EXPECT_EQ(Page("News.html"),
+              "<style>\n"
+              R"(p{}<\/style><script>alert(1)<\/script><style> q::after{content:"<\/STYLE >"})"
+              "\n</style><em>We won</em></style>");
+}
+
 TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
 {
     GroupWithNext(AddReport("Leader", Game));
@@ -168,6 +182,47 @@ TEST_F(WebSite, TheProgressWindowIsPaintedFirstAndMovesWithEachPage)
             EXPECT_EQ(picture.caption, "Creating Reports: Log");
         }
     }
+}
+
+// Lets a test change the document between the reports of a run.
+class UserWhoWatchesProgress : public ScriptedUser {
+public:
+    std::function<void()> afterEachReport;
+
+    std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override
+    {
+        struct Watched : Progress {
+            std::function<void()> advanced;
+            void Advance() override { advanced(); }
+        };
+        ScriptedUser::ShowProgress(caption, maximum, parent);
+        auto progress = std::make_unique<Watched>();
+        progress->advanced = [this] { afterEachReport(); };
+        return progress;
+    }
+};
+
+TEST_F(WebSite, AReportThatRanOutOfTimeIsNotRunAgainInTheSameBuild)
+{
+    GroupWithNext(AddReport("Leader", Overall));
+    const RowId slow = AddReport("Slow", Player);
+    StoredReports::SetText(
+        db, slow, "SELECT 'x', count(*), 1 FROM " + QStringList(9, "Stats").join(u',') + " WHERE #idx# > 0");
+    AddReport("Sound", Overall);
+
+    // Stopped at once at first; from the second report on it would take a moment and succeed.
+    UserWhoWatchesProgress watcher;
+    watcher.afterEachReport = [&] { db.SetReadOnlyTimeLimit(std::chrono::seconds(20)); };
+    db.SetReadOnlyTimeLimit({});
+
+    EXPECT_FALSE(Build());
+    EXPECT_THAT(Files(), ElementsAre("Sound.html"));
+    ASSERT_EQ(watcher.questions.size(), 1);
+    EXPECT_THAT(watcher.questions[0].explanation.split("\n\n"),
+                ElementsAre(HasText("Leader (Leader.html): Report appears"),
+                            HasText("Slow (Slow8.html, Slow9.html, Slow7.html): Report appears to contain "
+                                    "deleted fields. Edit the report to remove.  Error message: the query "
+                                    "took too long")));
 }
 
 TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)

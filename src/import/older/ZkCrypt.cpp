@@ -11,7 +11,7 @@
 namespace quillory::ZkCrypt {
 namespace {
 
-// The header, a 16-bit version with its high byte first, a flag byte, and the text.
+// The header, in any letter case, a 16-bit version with its high byte first, a flag byte, and the text.
 constexpr QByteArrayView kHeader = "Baseball Quillory";
 constexpr qsizetype kVersionAt = 17;
 constexpr qsizetype kFlagAt = 19;
@@ -33,7 +33,10 @@ QString DecryptFile(const QString& path)
         return {};
     }
     const QByteArray bytes = ReadFile(path);
-    if (bytes.size() < kTextAt || !bytes.startsWith(kHeader) || bytes.startsWith(kPlainStart) ||
+    const auto startsWith = [&](QByteArrayView start) {
+        return bytes.left(start.size()).compare(start, Qt::CaseInsensitive) == 0;
+    };
+    if (bytes.size() < kTextAt || !startsWith(kHeader) || startsWith(kPlainStart) ||
         qFromBigEndian<quint16>(bytes.constData() + kVersionAt) < kFirstVersion)
         return {};
 

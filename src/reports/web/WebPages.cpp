@@ -16,7 +16,7 @@ WebPages::WebPages(Database& db, ReportCatalog& catalog)
       m_catalog(catalog),
       m_names(catalog),
       m_template(SupportFiles::Text(db, SupportFile::ReportTemplate)),
-      m_styleSheet(SupportFiles::Text(db, SupportFile::MasterStyles)),
+      m_styleSheet(SupportFiles::Inlined(SupportFiles::Text(db, SupportFile::MasterStyles))),
       m_showDate(GetVariableBool(db, "Display Report Date", true)),
       m_showTime(GetVariableBool(db, "Display Report Time", true)),
       m_showTitle(GetVariableBool(db, "Display Report Title", true))
@@ -44,9 +44,18 @@ QString WebPages::Body(const ReportChoice& choice)
     if (report.Type.HasChooser() && !choice.entry)
         return CreateHTML(ReportTable::WithoutRows(m_db, report.ID));
 
+    // One that ran out of time is not run again for its other pages, nor for those it is grouped into.
+    if (const auto stopped = m_stoppedForTime.find(report.ID); stopped != m_stoppedForTime.end())
+        throw stopped->second;
     if (!m_definitions.contains(report.ID))
         m_definitions[report.ID] = ReportDefinition::Load(m_db, report.ID);
-    return CreateHTML(ReportTable::Run(m_db, m_definitions[report.ID], choice.idx()));
+    try {
+        return CreateHTML(ReportTable::Run(m_db, m_definitions[report.ID], choice.idx()));
+    } catch (const ReportFailed& failure) {
+        if (failure.StoppedForTime())
+            m_stoppedForTime.emplace(report.ID, failure);
+        throw;
+    }
 }
 
 QString WebPages::CreateNextWebReport(const ReportChoice& leader)

@@ -39,6 +39,7 @@ private:
     bool m_showTime;
     bool m_showTitle;
     std::map<RowId, ReportDefinition> m_definitions;
+    std::map<RowId, ReportFailed> m_stoppedForTime;
     std::map<RowId, WebMenu> m_subreportMenus;
 };
 
