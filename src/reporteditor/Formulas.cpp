@@ -12,17 +12,18 @@ QString sqlString(const QString& formula)
     const bool players = ContainsNoCase(formula, u"p.");
     const bool games = ContainsNoCase(formula, u"g.");
 
+    using namespace ReportSql;
     QString query = "SELECT " + formula + u' ';
     if (ContainsNoCase(formula, u"s.") || (players && games)) {
-        query += "FROM Stats s ";
+        query.append(u"FROM ").append(kStatsTable);
         if (players)
-            query += "LEFT JOIN Players p ON p.ID = s.PlayerID ";
+            query.append(kPlayersJoin);
         if (games)
-            query += "LEFT JOIN Games g ON g.ID = s.GameID ";
+            query.append(kGamesJoin);
     } else if (players) {
-        query += "FROM Players p ";
+        query.append(u"FROM ").append(kPlayersTable);
     } else if (games) {
-        query += "FROM Games g ";
+        query.append(u"FROM ").append(kGamesTable);
     }
     return query;
 }

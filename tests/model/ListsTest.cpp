@@ -83,6 +83,60 @@ TEST_F(ListsTest, ClausesAndTotalsComeBackFromAStoredStatement)
     EXPECT_TRUE(older.hasTotals);
 }
 
+// A report that names only players or only games selects from that table alone, so that it lists those
+// without statistics too; everything else takes every statistics row with its player and game.
+TEST_F(ListsTest, AReportSelectsFromTheTablesItsColumnsAndClausesName)
+{
+    const QString joined =
+        "Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+    const struct {
+        QStringList expressions;
+        QString clauses;
+        QString from;
+    } cases[] = {
+        {{"p.Jersey", "trim(P.Last || ' vs. ' || 'g.x')"}, "GROUP BY p.ID", "Players p "},
+        {{"g.Opponent"}, "WHERE g.ID > 0 /* s.Plate */ GROUP BY g.ID", "Games g "},
+        {{"g.Opponent", "count(*)"},
+         "WHERE g.ID IN (SELECT GameID FROM Stats WHERE Stats.Plate > 0)",
+         "Games g "},
+        {{"p.Last"}, "WHERE s.Plate > 0", joined},
+        {{"p.Last", "g.Opponent"}, "", joined},
+        {{"p.Last || s.\"Plate\""}, "", joined},
+        {{"count(*)"}, "", joined},
+    };
+    for (const auto& [expressions, clauses, from] : cases) {
+        ListClass report{.ID = 9, .Name = "From", .sqlAddOns = clauses, .usingTotals = true};
+        for (const QString& expression : expressions)
+            report.Fields << ListFieldsClass{.colExpression = expression, .aliasName = "C", .Format = "#0"};
+        EXPECT_EQ(report.CreateSQLSelectStatement(db), "") << report.sqlSelect;
+        EXPECT_EQ(report.sqlSelect.count(" FROM " + from), 2);
+
+        report.AddToDatabase(db);
+        const ListClass loaded = ListClass::CreateFromDatabase(db, report.ID).value();
+        EXPECT_EQ(loaded.sqlAddOns, clauses);
+        EXPECT_TRUE(loaded.usingTotals);
+        EXPECT_EQ(ListClass::ReBuildSQLSelectStatement(db, report.ID), report.sqlSelect);
+        report.DeleteFromDatabase(db);
+    }
+}
+
+TEST_F(ListsTest, AReportOfPlayersAloneListsThoseWithoutStatisticsAndTakesTheChoice)
+{
+    db.Execute("INSERT INTO Players (ID, Last) VALUES (1, 'Abel'), (2, 'Bell'), (3, 'Cole')");
+    ListClass roster{.Fields = {{.colExpression = "p.Last", .aliasName = "Player", .Format = "TOTALS"},
+                                {.colExpression = "count(*)", .aliasName = "N", .Format = "#0"}},
+                     .sqlAddOns = "GROUP BY p.ID",
+                     .usingTotals = true};
+    ASSERT_EQ(roster.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, roster.sqlSelect), ElementsAre("Abel|1", "Bell|1", "Cole|1", "TOTALS|3"));
+
+    ListClass card{.Fields = {{.colExpression = "p.Last", .aliasName = "Player"}},
+                   .Type = ReportKind::Player,
+                   .sqlAddOns = "WHERE p.ID = #idx#"};
+    ASSERT_EQ(card.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, ReportSql::ForChoice(card.sqlSelect, 3)), ElementsAre("Cole"));
+}
+
 TEST_F(ListsTest, ARefusedReportGivesItsOwnError)
 {
     ListClass report = GameLog("");

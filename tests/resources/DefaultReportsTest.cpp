@@ -154,16 +154,20 @@ TEST(DefaultReports, Soccer)
                             "TOTALS 180 3 3 8 4 7 0 1 0"));
 }
 
+// From the first day, before any statistics, and once each however many rows of statistics they have.
 TEST(DefaultReports, RosterAndScheduleListEverybodyOnceAndNothingPrivate)
 {
     for (const Sport sport : kSports) {
         Season season(sport);
         const QString tookPart = SportInterface(sport).StatsLists()[0].CheckedCol;
-        season.Insert("Stats (PlayerID, GameID, " + tookPart + ") VALUES (1,1,1), (1,2,0), (2,1,1), (3,1,0)");
-
-        EXPECT_THAT(season.Rows("Roster"), ElementsAre("7 Abel, Ann", "00 Bo", "9 Cole, Cy"));
-        EXPECT_THAT(season.Rows("Schedule"),
-                    ElementsAre("1 2026-05-02 Owls Won 3-1", "2 to be set Elks Lost 0-2"));
+        for (const char* stats : {"", "(1,1,1), (1,1,0), (2,1,1)", "(1,2,0), (3,1,0), (3,2,1)"}) {
+            if (*stats)
+                season.Insert("Stats (PlayerID, GameID, " + tookPart + ") VALUES " + stats);
+            EXPECT_THAT(season.Rows("Roster"), ElementsAre("7 Abel, Ann", "00 Bo", "9 Cole, Cy")) << stats;
+            EXPECT_THAT(season.Rows("Schedule"),
+                        ElementsAre("1 2026-05-02 Owls Won 3-1", "2 to be set Elks Lost 0-2"))
+                << stats;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -42,9 +43,27 @@ QString TotalsExpression(const ListFieldsClass& field, ReportKind kind)
     return kind > ReportKind::Overall ? AddSumToExpression(field.colExpression) : field.colExpression;
 }
 
+QString JoinedTables()
+{
+    QString tables = kStatsTable.toString();
+    return tables.append(kPlayersJoin).append(kGamesJoin);
+}
+
+// The aliases that qualify a column somewhere in the text, outside its quotes and comments, in lower case.
+QSet<QString> QualifiersIn(const QString& sql)
+{
+    QSet<QString> qualifiers;
+    for (const SqlWord& word : SqlWords(sql)) {
+        const qsizetype end = word.position + word.text.size();
+        if (end < sql.size() && sql[end] == u'.')
+            qualifiers.insert(word.text.toString().toLower());
+    }
+    return qualifiers;
+}
+
 enum class Rows { Main, Totals };
 
-QString BuildSQLSelect(const ListClass& report, Rows rows)
+QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 {
     QStringList columns;
     for (const ListFieldsClass& field : report.Fields) {
@@ -53,15 +72,29 @@ QString BuildSQLSelect(const ListClass& report, Rows rows)
         columns << expression + " AS " + EscapeAlias(field.aliasName);
     }
     const QString opening = rows == Rows::Main ? "SELECT " : "SELECT DISTINCT ";
-    return opening + columns.join(", ") + " FROM " + kFromClause.toString();
+    return opening + columns.join(", ") + " FROM " + from;
 }
 
 } // namespace
 
+QString FromClause(const ListClass& report)
+{
+    QSet<QString> qualifiers = QualifiersIn(report.sqlAddOns);
+    for (const ListFieldsClass& field : report.Fields)
+        qualifiers.unite(QualifiersIn(field.colExpression));
+
+    const bool players = qualifiers.contains("p");
+    const bool games = qualifiers.contains("g");
+    if (qualifiers.contains("s") || players == games)
+        return JoinedTables();
+    return (players ? kPlayersTable : kGamesTable).toString();
+}
+
 Built Build(const ListClass& report)
 {
+    const QString from = FromClause(report);
     Built built;
-    built.parts << BuildSQLSelect(report, Rows::Main);
+    built.parts << BuildSQLSelect(report, from, Rows::Main);
     built.statement = built.parts.last() + u' ' + report.sqlAddOns;
     if (!report.usingTotals)
         return built;
@@ -69,7 +102,7 @@ Built Build(const ListClass& report)
     // A comment on the last line would swallow the totals.
     if (report.sqlAddOns.section(u'\n', -1).contains(u"--"))
         built.statement += u'\n';
-    built.parts << BuildSQLSelect(report, Rows::Totals);
+    built.parts << BuildSQLSelect(report, from, Rows::Totals);
     const QString clauses =
         report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
     built.statement += " UNION ALL " + built.parts.last() + u' ' + clauses;
@@ -81,12 +114,15 @@ Tail ReadTail(const QString& statement)
     const qsizetype from = FindClausePosition(statement, {u"FROM"});
     const qsizetype totals = FindClausePosition(statement, {u"UNION"}, from);
 
-    // After the usual FROM clause everything is the user's, a further JOIN too.
-    const QString usual = "FROM " + kFromClause.toString();
-    const qsizetype start =
-        QStringView(statement).sliced(from).startsWith(usual)
-            ? from + usual.size()
-            : FindClausePosition(statement, {u"WHERE", u"GROUP", u"HAVING", u"ORDER", u"LIMIT"}, from);
+    // After a FROM clause of ours everything is the user's, a further JOIN too.
+    const QStringView rest = QStringView(statement).sliced(from);
+    qsizetype start = -1;
+    for (const QString& tables : {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()}) {
+        if (const QString usual = "FROM " + tables; rest.startsWith(usual))
+            start = from + usual.size();
+    }
+    if (start < 0)
+        start = FindClausePosition(statement, {u"WHERE", u"GROUP", u"HAVING", u"ORDER", u"LIMIT"}, from);
 
     Tail tail{statement.mid(start, std::max<qsizetype>(totals - start, 0)), totals < statement.size()};
     if (tail.hasTotals && tail.clauses.endsWith(u' '))

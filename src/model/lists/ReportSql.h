@@ -5,9 +5,16 @@
 
 namespace quillory::ReportSql {
 
-// What every report selects from.
-inline constexpr QStringView kFromClause =
-    u"Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+// The tables under the aliases that formulas use: "s." Stats, "p." Players, "g." Games.
+inline constexpr QStringView kStatsTable = u"Stats s ";
+inline constexpr QStringView kPlayersJoin = u"LEFT JOIN Players p ON p.ID = s.PlayerID ";
+inline constexpr QStringView kGamesJoin = u"LEFT JOIN Games g ON g.ID = s.GameID ";
+inline constexpr QStringView kPlayersTable = u"Players p ";
+inline constexpr QStringView kGamesTable = u"Games g ";
+
+// What a report selects from, after FROM. One that names only players, or only games, in its columns and
+// clauses lists all of them; any other takes every statistics row with its player and game.
+QString FromClause(const ListClass& report);
 
 struct Built {
     QStringList parts; // the main SELECT and that of the totals, each without the additional clauses
