@@ -23,9 +23,12 @@ private:
 // Whether a new file is on the disk before the work goes on, or gets there in the system's own time.
 enum class Sync { Now, Later };
 
-// A new file that takes the place of `target` on Commit(), whole or not at all. It lies beside the target
-// until then, and is removed if never committed. A symbolic link is followed and the target's mode is kept.
-// Unlike QSaveFile it has a path, so that the database engine can write it. Failures throw FileError.
+// A new file that takes the place of `target` on Commit(), whole or not at all. Until then it lies beside the
+// target under a hidden name made from the target's, and it is removed if never committed. So a process
+// killed in the middle leaves at most one such file per target, which the next replacement takes over; while
+// one is being written, another replacement of the same target fails. A symbolic link is followed and the
+// target's mode is kept. Unlike QSaveFile it has a path, so that the database engine can write it. Failures
+// throw FileError.
 class ReplacementFile {
     Q_DISABLE_COPY_MOVE(ReplacementFile)
 
@@ -33,12 +36,13 @@ public:
     explicit ReplacementFile(const QString& target);
     ~ReplacementFile();
 
-    QString Path() const { return m_file.fileName(); }
+    QString Path() const { return m_path; }
     void Write(QByteArrayView bytes);
     void Commit(Sync sync = Sync::Now);
 
 private:
     QString m_target;
+    QString m_path;
     QFile m_file;
     bool m_committed = false;
 };
