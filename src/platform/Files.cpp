@@ -157,6 +157,18 @@ void ReplacementFile::Commit(Sync sync)
         SyncFolder(QFileInfo(m_target).path());
 }
 
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return std::nullopt;
+    constexpr qint64 kNanoseconds = 1'000'000'000;
+    return FileStamp{.device = file.st_dev,
+                     .inode = file.st_ino,
+                     .size = file.st_size,
+                     .modified = file.st_mtim.tv_sec * kNanoseconds + file.st_mtim.tv_nsec};
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 namespace quillory {
 
 class FileError : public Error {
@@ -46,6 +48,18 @@ private:
     QFile m_file;
     bool m_committed = false;
 };
+
+// What tells one state of a file from another: writing the file, or putting another in its place, changes it.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file that a path names, after links; nothing when there is none.
+std::optional<FileStamp> StampOf(const QString& path);
 
 // Both throw FileError.
 QByteArray ReadFile(const QString& path);
