@@ -228,10 +228,11 @@ void ccStats::DisplayOrderWarning()
 {
     if (GetVariableBool(m_host.quilloryDB(), kNoOrderWarning, false))
         return;
-    QuilloryGlobals::MsgWarning(
-        "The 'Order' field is currently not shown so ordering of rows will not be saved to the database. See "
-        "the 'Games' menu, 'Modify Stats' item to show the 'Order' field.",
-        this, m_host.quilloryDB(), kNoOrderWarning);
+    if (QuilloryGlobals::MsgWarning("The 'Order' field is currently not shown so ordering of rows will not "
+                                    "be saved to the database. See "
+                                    "the 'Games' menu, 'Modify Stats' item to show the 'Order' field.",
+                                    this, m_host.quilloryDB(), kNoOrderWarning))
+        m_host.SetSaved(false);
 }
 
 void ccStats::ShowSetMenu()

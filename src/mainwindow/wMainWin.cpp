@@ -120,16 +120,14 @@ bool wMainWin::MenuAction_SaveFile()
 {
     if (!m_hasFile)
         return MenuAction_SaveFileAs();
-    SaveFile(m_file);
-    return true;
+    return SaveFile(m_file);
 }
 
 bool wMainWin::MenuAction_SaveFileAs()
 {
     const std::optional<QString> file = ChooseSaveFile();
-    if (!file)
+    if (!file || !SaveFile(*file))
         return false;
-    SaveFile(*file);
     QuilloryGlobals::DefaultDirectorySet(QFileInfo(*file).path());
     RecentFilesMgr::Add(*file);
     return true;
@@ -188,8 +186,10 @@ void wMainWin::SetFile(const QString& file)
     setWindowTitle("Quillory: " + QFileInfo(file).fileName());
 }
 
-void wMainWin::SaveFile(const QString& file)
+bool wMainWin::SaveFile(const QString& file)
 {
+    if (m_document->ChangedOnDisk(file) && !MayReplace(file))
+        return false;
     StoreBounds(quilloryDB(), kBoundsVariable);
     SetVariableInt(quilloryDB(), kPanelVariable, ppMain->Value());
     m_pages->SavePrefs();
@@ -198,6 +198,17 @@ void wMainWin::SaveFile(const QString& file)
     m_hasFile = true;
     SetFile(file);
     SetSaved(true);
+    return true;
+}
+
+// Another window on the same file, or another program, has saved it since this window read or wrote it.
+bool wMainWin::MayReplace(const QString& file)
+{
+    return MsgBoxZk(
+               u"'%1' has been changed by another window or program since this window opened or saved it. "
+               u"Do you want to replace it?"_qs.arg(QFileInfo(file).fileName()),
+               this, MessageKind::Custom, "Replacing it loses the changes that were saved there.",
+               "Replace,Cancel") == Answer::Action;
 }
 
 std::optional<QString> wMainWin::ChooseSaveFile()

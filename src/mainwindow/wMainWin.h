@@ -50,7 +50,8 @@ protected:
 private:
     void BindCommands();
     void SetFile(const QString& file);
-    void SaveFile(const QString& file);
+    bool SaveFile(const QString& file);
+    bool MayReplace(const QString& file);
     std::optional<QString> ChooseSaveFile();
     bool MayClose();
 

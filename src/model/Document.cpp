@@ -40,10 +40,13 @@ std::unique_ptr<Document> Document::Create(Sport sport)
 
 std::unique_ptr<Document> Document::Read(const QString& path)
 {
+    // Taken first, so that a change made while the file is read counts as someone else's.
+    const std::optional<FileStamp> stamp = StampOf(path);
     std::unique_ptr<Database> db = ReadTables(path);
     const auto sport = static_cast<Sport>(GetVariableInt(*db, "SportID", static_cast<int>(Sport::baseball)));
 
     std::unique_ptr<Document> document(new Document(std::move(db), sport));
+    document->RememberFile(path, stamp);
     document->m_sport.CheckSchemaVersion(*document->m_db);
     document->CreateDatabaseIndexes();
     return document;
@@ -55,6 +58,7 @@ std::unique_ptr<Document> Document::Open(const QString& path)
     if (IsUnencrypted(path)) {
         try {
             CopyToDisk(*ReadTables(path), path); // as it was read: an upgrade waits for the user's save
+            document->RememberFile(path, StampOf(path));
         } catch (const FileError&) {
             // A file that cannot be written can still be looked at. Saving it will say what is wrong.
         }
@@ -65,6 +69,19 @@ std::unique_ptr<Document> Document::Open(const QString& path)
 void Document::Save(const QString& path)
 {
     CopyToDisk(*m_db, path);
+    RememberFile(path, StampOf(path));
+}
+
+bool Document::ChangedOnDisk(const QString& path) const
+{
+    const std::optional<FileStamp> now = StampOf(path);
+    return now && CanonicalPath(path) == m_diskFile && now != m_diskStamp;
+}
+
+void Document::RememberFile(const QString& path, std::optional<FileStamp> stamp)
+{
+    m_diskFile = CanonicalPath(path);
+    m_diskStamp = stamp;
 }
 
 void Document::CreateDatabaseIndexes()

@@ -3,6 +3,7 @@
 
 #include "model/sports/SportInterface.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 
 #include <memory>
 
@@ -31,15 +32,23 @@ public:
     // Throws FileError, and then the earlier file is untouched.
     void Save(const QString& path);
 
+    // Whether the file at `path` has been written or replaced by someone else, another window or another
+    // program, since this document was read from it or last saved to it. A missing file has not, and neither
+    // has one that this document never read or wrote.
+    bool ChangedOnDisk(const QString& path) const;
+
     Database& quilloryDB() { return *m_db; }
     const SportInterface& sport() const { return m_sport; }
 
 private:
     Document(std::unique_ptr<Database> db, Sport sport);
     void CreateDatabaseIndexes();
+    void RememberFile(const QString& path, std::optional<FileStamp> stamp);
 
     std::unique_ptr<Database> m_db;
     SportInterface m_sport;
+    QString m_diskFile; // the file last read or written, as CanonicalPath() gives it
+    std::optional<FileStamp> m_diskStamp;
 };
 
 } // namespace quillory

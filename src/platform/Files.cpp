@@ -1,14 +1,17 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -35,6 +38,64 @@ void SyncFolder(const QString& folder)
     }
 }
 
+// One name per target, so that what a killed process left is found again. A name that would grow too long
+// for the file system is replaced by its digest.
+QString ScratchName(const QString& target)
+{
+    constexpr qsizetype kLongestName = 255;
+    const QString prefix = ".quillory-";
+    const QString name = QFileInfo(target).fileName();
+    if (QFile::encodeName(prefix + name).size() <= kLongestName)
+        return prefix + name;
+    return prefix + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+// Whether a descriptor is open on the very file that a path names now.
+bool IsAt(int descriptor, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A file system that knows no locks holds nobody back.
+bool Lock(int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+// The scratch file, new, open and locked for as long as the descriptor lives. One that nobody holds was left
+// by a process that was killed while writing it, and is removed; one that another process holds is its own.
+int OpenScratch(const QString& target, const QByteArray& path, mode_t mode)
+{
+    const FileError busy(target, "It is being saved by another program.");
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const bool created = descriptor >= 0;
+        if (!created && errno == EEXIST) {
+            descriptor = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor < 0 && errno == ENOENT)
+                continue; // its save has just ended
+        }
+        if (descriptor < 0)
+            throw FileError(target, qt_error_string());
+        if (!Lock(descriptor)) {
+            ::close(descriptor);
+            throw busy;
+        }
+        // Between the opening and the lock, its save may have ended or another have taken it for a leftover.
+        const bool isOurs = IsAt(descriptor, path);
+        if (isOurs && created)
+            return descriptor;
+        if (isOurs)
+            ::unlink(path.constData());
+        ::close(descriptor);
+    }
+    throw busy;
+}
+
 } // namespace
 
 FileError::FileError(const QString& path, const QString& reason)
@@ -53,19 +114,22 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
     if (old.exists() && !old.isWritable())
         throw FileError(m_target, "It is write-protected.");
 
-    const QString name = ".quillory-" + QString::number(QRandomGenerator::system()->generate64(), 36);
-    m_file.setFileName(old.dir().filePath(name));
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly;
-    if (!(old.exists() ? m_file.open(mode, QFile::ReadOwner | QFile::WriteOwner) : m_file.open(mode)))
+    // Nobody else reads what is written over an existing file before it has the old one's mode.
+    m_path = old.dir().filePath(ScratchName(m_target));
+    const int descriptor =
+        OpenScratch(m_target, QFile::encodeName(m_path), old.exists() ? S_IRUSR | S_IWUSR : 0666);
+    if (!m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::unlink(QFile::encodeName(m_path).constData());
+        ::close(descriptor);
         throw FileError(m_target, m_file.errorString());
+    }
 }
 
 ReplacementFile::~ReplacementFile()
 {
-    if (!m_committed) {
-        m_file.close();
-        QFile::remove(Path());
-    }
+    // Removed while still locked, so that it cannot be another's by then.
+    if (!m_committed && IsAt(m_file.handle(), QFile::encodeName(m_path)))
+        ::unlink(QFile::encodeName(m_path).constData());
 }
 
 void ReplacementFile::Write(QByteArrayView bytes)
@@ -78,15 +142,17 @@ void ReplacementFile::Commit(Sync sync)
 {
     if (!m_file.flush())
         throw FileError(m_target, m_file.errorString());
-    if (QFile::exists(m_target))
-        m_file.setPermissions(QFile::permissions(m_target)); // a memory stick may know no modes
+    struct stat old {};
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
+        ::fchmod(m_file.handle(), old.st_mode & 07777); // a memory stick may know no modes
     if (sync == Sync::Now && ::fsync(m_file.handle()) != 0)
         throw FileError(m_target, qt_error_string());
-    m_file.close();
 
+    // Still locked: the scratch name is free again before another process may take it.
     if (std::rename(QFile::encodeName(Path()).constData(), QFile::encodeName(m_target).constData()) != 0)
         throw FileError(m_target, qt_error_string());
     m_committed = true;
+    m_file.close();
     if (sync == Sync::Now)
         SyncFolder(QFileInfo(m_target).path());
 }
@@ -101,6 +167,18 @@ void RefuseSpecialFile(const QString& path)
 {
     if (IsSpecialFile(path))
         throw FileError(path, "It is not a regular file.");
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return std::nullopt;
+    constexpr qint64 kNanoseconds = 1'000'000'000;
+    return FileStamp{.device = file.st_dev,
+                     .inode = file.st_ino,
+                     .size = file.st_size,
+                     .modified = file.st_mtim.tv_sec * kNanoseconds + file.st_mtim.tv_nsec};
 }
 
 QByteArray ReadFile(const QString& path)

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 namespace quillory {
 
 class FileError : public Error {
@@ -23,9 +25,12 @@ private:
 // Whether a new file is on the disk before the work goes on, or gets there in the system's own time.
 enum class Sync { Now, Later };
 
-// A new file that takes the place of `target` on Commit(), whole or not at all. It lies beside the target
-// until then, and is removed if never committed. A symbolic link is followed and the target's mode is kept.
-// Unlike QSaveFile it has a path, so that the database engine can write it. Failures throw FileError.
+// A new file that takes the place of `target` on Commit(), whole or not at all. Until then it lies beside the
+// target under a hidden name made from the target's, and it is removed if never committed. So a process
+// killed in the middle leaves at most one such file per target, which the next replacement takes over; while
+// one is being written, another replacement of the same target fails. A symbolic link is followed and the
+// target's mode is kept. Unlike QSaveFile it has a path, so that the database engine can write it. Failures
+// throw FileError.
 class ReplacementFile {
     Q_DISABLE_COPY_MOVE(ReplacementFile)
 
@@ -33,12 +38,13 @@ public:
     explicit ReplacementFile(const QString& target);
     ~ReplacementFile();
 
-    QString Path() const { return m_file.fileName(); }
+    QString Path() const { return m_path; }
     void Write(QByteArrayView bytes);
     void Commit(Sync sync = Sync::Now);
 
 private:
     QString m_target;
+    QString m_path;
     QFile m_file;
     bool m_committed = false;
 };
@@ -48,6 +54,18 @@ private:
 // opens it. A missing file is not special: opening it will say what is wrong.
 bool IsSpecialFile(const QString& path);
 void RefuseSpecialFile(const QString& path); // throws FileError
+
+// What tells one state of a file from another: writing the file, or putting another in its place, changes it.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file that a path names, after links; nothing when there is none.
+std::optional<FileStamp> StampOf(const QString& path);
 
 // Both throw FileError.
 QByteArray ReadFile(const QString& path);

@@ -44,7 +44,7 @@ QPushButton* dPromptUserSheet::AddButton(const QString& name, Frame frame, const
     return button;
 }
 
-void QuilloryGlobals::MsgWarning(const QString& message, QWidget* parent, Database& db,
+bool QuilloryGlobals::MsgWarning(const QString& message, QWidget* parent, Database& db,
                                  const QString& variable, const QString& captions)
 {
     const bool asks = !captions.isEmpty();
@@ -59,7 +59,10 @@ void QuilloryGlobals::MsgWarning(const QString& message, QWidget* parent, Databa
     sheet.cbDontShowAgain->show();
 
     sheet.exec();
-    DatabaseGlobals::SetVariableBool(db, variable, sheet.cbDontShowAgain->isChecked());
+    const bool ticked = sheet.cbDontShowAgain->isChecked();
+    const bool changed = DatabaseGlobals::GetVariableBool(db, variable, false) != ticked;
+    DatabaseGlobals::SetVariableBool(db, variable, ticked);
+    return changed;
 }
 
 void QuilloryGlobals::PositionWindowsButtons(QWidget* first, QWidget* second)

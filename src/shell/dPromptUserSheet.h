@@ -36,9 +36,10 @@ private:
 namespace QuilloryGlobals {
 
 // Shows the sheet and stores its check box in a boolean variable, which the caller reads before the next
-// time. Without captions it has an OK button; else they are "action,cancel".
-void MsgWarning(const QString& message, QWidget* parent, Database& db, const QString& variable,
-                const QString& captions = {});
+// time. Without captions it has an OK button; else they are "action,cancel". Returns whether the stored
+// choice changed, which the caller makes a change of the document.
+[[nodiscard]] bool MsgWarning(const QString& message, QWidget* parent, Database& db, const QString& variable,
+                              const QString& captions = {});
 
 // Exchanges the places of two buttons that stand side by side in a holder, for systems that put OK first.
 void PositionWindowsButtons(QWidget* first, QWidget* second);

@@ -193,16 +193,17 @@ TEST_F(Entry, WithoutItsOrderColumnADragOnlyWarns)
 {
     db.Execute("UPDATE ListFields SET Show = 0 WHERE colExpression = 'Stats.BatOrder'");
     pages.cclStats->UpdateColumns();
-    {
-        const WhenModal warning([](QWidget& sheet) {
-            sheet.findChild<QCheckBox*>()->click();
+    for (const bool ticked : {false, true}) {
+        const WhenModal warning([&](QWidget& sheet) {
+            if (ticked)
+                sheet.findChild<QCheckBox*>()->click();
             QTest::keyClick(&sheet, Qt::Key_Return);
         });
         DragRow(stats, 2, 0);
+        EXPECT_EQ(host.saved, !ticked); // a warning switched off is a change that Save keeps
     }
     DragRow(stats, 2, 0);
     EXPECT_THAT(Rows(db, "SELECT BatOrder FROM Stats"), ElementsAre("1", "2", "3"));
-    EXPECT_TRUE(host.saved);
 }
 
 TEST_F(Entry, GamesAreRenumberedAsTheyAreShown)

@@ -5,6 +5,7 @@
 #include "shell/RecentFilesMgr.h"
 #include "shell/wPromptForName.h"
 #include "support/Gui.h"
+#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolBar>
+
+#include <functional>
 
 namespace quillory {
 namespace {
@@ -140,6 +143,66 @@ TEST(DocumentWindows, EveryCaptionFitsOnEveryPageAtEverySize)
                 EXPECT_THAT(ClippedCaptions(window), IsEmpty()) << page << " at " << window.width();
             }
         }
+    }
+}
+
+// Each window adds a player of its own, so that a lost save shows as a missing player.
+TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
+{
+    const auto addPlayer = [](wMainWin& window, const QString& name) {
+        window.quilloryDB().Execute("INSERT INTO Players (Last) VALUES (?)", name);
+        window.SetSaved(false);
+    };
+    const auto players = [](const QString& file) {
+        return Rows(Document::Open(file)->quilloryDB(), "SELECT Last FROM Players ORDER BY ID");
+    };
+    const struct {
+        const char* meanwhile;
+        std::function<void(const QString& file)> change;
+    } cases[] = {
+        {"nothing", [](const QString&) {}},
+        {"another window's save",
+         [&](const QString& file) {
+             wMainWin other(Document::Open(file), file);
+             addPlayer(other, "Other");
+             ASSERT_TRUE(other.MenuAction_SaveFile());
+         }},
+        {"another program's copy put in its place",
+         [](const QString& file) { ReplaceFile(file, ReadFile(file)); }},
+        {"a write into it",
+         [](const QString& file) {
+             QFile opened(file);
+             ASSERT_TRUE(opened.open(QIODevice::Append));
+             opened.write(QByteArray(512, '\0'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        ScriptedUser user;
+        const QTemporaryDir folder;
+        const QString file = folder.filePath("Team.qlx");
+        Document::Create(Sport::baseball)->Save(file);
+        wMainWin mine(Document::Open(file), file);
+        c.change(file);
+        addPlayer(mine, "Mine");
+
+        const bool changed = c.meanwhile != std::string_view("nothing");
+        if (changed) {
+            const QByteArray theirs = ReadFile(file);
+            EXPECT_FALSE(mine.MenuAction_SaveFile()); // the user cancels
+            EXPECT_THAT(user.messages, ElementsAre(HasText("'Team.qlx' has been changed by another window")));
+            EXPECT_TRUE(ReadFile(file) == theirs);
+            EXPECT_FALSE(mine.Saved());
+            user.answers << Answer::Action;
+        }
+        EXPECT_TRUE(mine.MenuAction_SaveFile());
+        EXPECT_TRUE(mine.Saved());
+        EXPECT_THAT(players(file), testing::Contains("Mine"));
+
+        addPlayer(mine, "Again"); // its own save is no one else's
+        EXPECT_TRUE(mine.MenuAction_SaveFile());
+        EXPECT_EQ(user.messages.size(), changed ? 2 : 0);
+        EXPECT_THAT(players(file), testing::Not(testing::Contains("Other")));
     }
 }
 

@@ -15,7 +15,7 @@ TEST(FileClass, ValuesComeBackFromTheFile)
     const QString path = folder.filePath("store");
     const QDateTime noon(QDate(2009, 5, 1), QTime(12, 0));
     FileClass store = FileClass::FromFile(path);
-    store.SetString("a", "x\ty\rü");
+    store.SetString("a", "x\ty\rü\nz");
     store.SetBoolean("b", true);
     store.SetColor("c", 0xff8000);
     store.SetDouble("d", -1234.56789012);
@@ -27,14 +27,33 @@ TEST(FileClass, ValuesComeBackFromTheFile)
     store.WriteFile();
 
     EXPECT_EQ(ReadFile(path),
-              "a\tx^TAB^y^CRü\rb\ttrue\rc\t255,128,0\rd\t-1.23456789e+3\re\t3.324024e+9\rf\t0.5\r");
+              "a\tx^TAB^y^CRü^LFz\rb\ttrue\rc\t255,128,0\rd\t-1.23456789e+3\re\t3.324024e+9\rf\t0.5\r");
     store = FileClass::FromFile(path);
-    EXPECT_EQ(store.GetString("a"), "x\ty\rü");
+    EXPECT_EQ(store.GetString("a"), "x\ty\rü\nz");
     EXPECT_TRUE(store.GetBoolean("b", false));
     EXPECT_EQ(store.GetColor("c", 0), 0xff8000U);
     EXPECT_EQ(store.GetDouble("d", 0), -1234.56789);
     EXPECT_EQ(store.GetDate("e", {}), noon);
     EXPECT_EQ(store.GetFolderItem("g", "/default"), "/default");
+}
+
+TEST(FileClass, LineEndsAndTabsInValuesComeBackAndOlderFilesStillRead)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store");
+    const QStringList values = {"\n", "a\r\nb", "\tLF", "\nTAB^", "LF^", "^L\nF"};
+    FileClass store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        store.SetString(QString::number(item), values[item]);
+    store.WriteFile();
+    store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
+
+    ReplaceFile(path, "a\tx^CRy\nb\t1\r\n");
+    store = FileClass::FromFile(path);
+    EXPECT_EQ(store.GetString("a"), "x\ry");
+    EXPECT_EQ(store.GetInteger("b", 0), 1);
 }
 
 TEST(FileClass, OnlyLinesWithOneTabAreItems)

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quillory {
 namespace {
 
@@ -53,6 +57,78 @@ TEST(Files, NothingButARegularFileIsOpened)
         EXPECT_THROW(ReadFile(path), FileError) << path;
         EXPECT_THROW(Attachment(db, "disk", path, {}, Attachment::Access::Read), FileError) << path;
     }
+}
+
+QStringList Entries(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(Files, ReplacingKeepsTheFilesOwnModeBits)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("file");
+    for (const mode_t mode : {0444, 0640, 02750, 0604}) {
+        if ((mode & S_IWUSR) == 0 && ::geteuid() != 0)
+            continue; // only the superuser may write over it
+        ReplaceFile(file, "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+
+        ReplaceFile(file, "new");
+
+        struct stat replaced {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &replaced), 0);
+        EXPECT_EQ(replaced.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadFile(file), "new");
+    }
+}
+
+// A process that is killed leaves its half-written file, which the next replacement of the target takes over.
+TEST(Files, KilledReplacementsLeaveOneFileThatTheNextRemoves)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    ReplaceFile(file, "old");
+    for (int killed = 0; killed < 2; ++killed) {
+        const pid_t process = fork();
+        if (process == 0) {
+            auto* abandoned = new ReplacementFile(file);
+            abandoned->Write("half");
+            ::_exit(0); // as if killed: nothing is cleaned up
+        }
+        ASSERT_GT(process, 0);
+        ::waitpid(process, nullptr, 0);
+        ASSERT_EQ(Entries(folder).size(), 2) << Entries(folder).join(' ');
+    }
+
+    ReplaceFile(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_THAT(Entries(folder), ElementsAre("Team.qlx"));
+}
+
+TEST(Files, AReplacementStillBeingWrittenIsNotTakenOver)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    {
+        ReplacementFile first(file);
+        first.Write("first");
+        EXPECT_THROW(ReplaceFile(file, "second"), FileError);
+        first.Commit();
+    }
+    EXPECT_EQ(ReadFile(file), "first");
+    ReplaceFile(file, "third");
+    EXPECT_EQ(ReadFile(file), "third");
+    EXPECT_THAT(Entries(folder), ElementsAre("Team.qlx"));
+}
+
+TEST(Files, ANameNearTheLongestAllowedCanBeReplaced)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QString(250, u'n'));
+    ReplaceFile(file, "old");
+    ReplaceFile(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
 }
 
 TEST(Files, ANameFromOutsideIsOneComponent)

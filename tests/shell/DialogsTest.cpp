@@ -24,7 +24,13 @@ TEST(PromptSheet, AWarningFitsAndStoresItsBoxWhicheverButtonEndsIt)
 {
     TestHost host;
     const QString message = QString("A message that needs more than three lines. ").repeated(5);
-    for (const bool ticked : {true, false}) {
+    // Only a choice that differs from the stored one changes the document.
+    const struct {
+        bool ticked;
+        bool changes;
+    } showings[] = {{false, false}, {true, true}, {true, false}, {false, true}};
+    for (const auto& showing : showings) {
+        const bool ticked = showing.ticked;
         const WhenModal user([&](QWidget& shown) {
             auto& sheet = dynamic_cast<dPromptUserSheet&>(shown);
             EXPECT_THAT(ClippedCaptions(sheet), IsEmpty());
@@ -34,7 +40,9 @@ TEST(PromptSheet, AWarningFitsAndStoresItsBoxWhicheverButtonEndsIt)
             QTest::keyClick(&sheet, ticked ? Qt::Key_Escape : Qt::Key_Return);
             EXPECT_EQ(static_cast<int>(sheet.myAction), ticked ? 2 : 1);
         });
-        QuilloryGlobals::MsgWarning(message, nullptr, host.quilloryDB(), "Quiet", ticked ? "Yes,Cancel" : "");
+        EXPECT_EQ(QuilloryGlobals::MsgWarning(message, nullptr, host.quilloryDB(), "Quiet",
+                                              ticked ? "Yes,Cancel" : ""),
+                  showing.changes);
         EXPECT_EQ(DatabaseGlobals::GetVariableBool(host.quilloryDB(), "Quiet", !ticked), ticked);
     }
 }
@@ -125,7 +133,8 @@ TEST_F(RealDialogs, AMessageNamingAVeryLongNameStillFitsTheScreen)
         EXPECT_LE(message->minimumSizeHint().width(), message->width()) << "a word that does not wrap";
         QTest::keyClick(&sheet, Qt::Key_Return);
     });
-    QuilloryGlobals::MsgWarning("Report '" + name + "' is empty.", nullptr, host.quilloryDB(), "Quiet", "");
+    (void)QuilloryGlobals::MsgWarning("Report '" + name + "' is empty.", nullptr, host.quilloryDB(), "Quiet",
+                                      "");
 }
 
 TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)

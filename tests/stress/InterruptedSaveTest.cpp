@@ -85,11 +85,14 @@ TEST_F(InterruptedSave, AKillLeavesTheOldDocumentOrTheNew)
         ASSERT_THAT(found, testing::AnyOf(oldContents, newContents));
         ++killed;
         old += found == oldContents;
-        for (const QString& stray : Strays(folder.path())) {
+        // What a killed save leaves is taken over by the next, which is the ReplaceFile above.
+        const QStringList strays = Strays(folder.path());
+        ASSERT_LE(strays.size(), 1) << strays.join(' ').toStdString();
+        for (const QString& stray : strays)
             halfWritten += QFileInfo(folder.filePath(stray)).size() > 0;
-            QFile::remove(folder.filePath(stray));
-        }
     }
+    document->Save(file);
+    EXPECT_THAT(Strays(folder.path()), IsEmpty());
     std::cout << kills << " kills: " << old << " left the old document (" << halfWritten
               << " of them while the new one was being written) and " << kills - old << " the new one\n";
 }

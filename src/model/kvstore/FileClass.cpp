@@ -15,15 +15,17 @@
 namespace quillory {
 namespace {
 
+// Line ends and Tabs would end the item. Older files hold no "^LF", and an LF in them is read as a line end.
 QString Strip_CRs(QString text)
 {
-    text.replace(u'\r', u"^CR"_qs).replace(u'\t', u"^TAB^"_qs);
+    text.replace(u'\r', u"^CR"_qs).replace(u'\t', u"^TAB^"_qs).replace(u'\n', u"^LF"_qs);
     return text;
 }
 
+// "^LF" goes last: an escaped Tab before the letters LF holds it too.
 QString Convert_CRs(QString text)
 {
-    text.replace(u"^CR"_qs, u"\r"_qs).replace(u"^TAB^"_qs, u"\t"_qs);
+    text.replace(u"^CR"_qs, u"\r"_qs).replace(u"^TAB^"_qs, u"\t"_qs).replace(u"^LF"_qs, u"\n"_qs);
     return text;
 }
 
