@@ -12,7 +12,7 @@
 namespace quillory {
 namespace {
 
-class PrintQueue : public testing::Test {
+class QueuePrinting : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
     ScriptedUser user;
 };
 
-TEST_F(PrintQueue, AQueueThatTakesNoJobsIsNamedAndOneThatDoesGetsTheJob)
+TEST_F(QueuePrinting, AQueueThatTakesNoJobsIsNamedAndOneThatDoesGetsTheJob)
 {
     const QString refused = "The printer '" + PrintServer::Queue() + "' did not take the print job";
 
