@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Yield.h"
+#include "toolkit/print/PrintQueue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +74,21 @@ void KeepRangeFromSpooler(QPrinter& printer)
     }
 }
 
+// A printer that is a queue of the print service, not a file.
+bool IsQueue(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty() &&
+           !printer.printerName().isEmpty();
+}
+
+// Qt reports success when the print service turns a job away, so the program asks the service itself.
+void RequireTaken(const QPrinter& printer, const std::optional<QString>& refusal)
+{
+    if (refusal)
+        throw Error("The printer '" + printer.printerName() + "' did not take the print job: " + *refusal +
+                    (refusal->endsWith(u'.') ? "" : "."));
+}
+
 void Send(const PrintJob& job, QPrinter& printer)
 {
     const QList<const PrintSheet*> sheets = SheetsToSend(job, printer);
@@ -97,6 +113,8 @@ void Send(const PrintJob& job, QPrinter& printer)
         Yield();
     }
     require(painter.end() && printer.printerState() != QPrinter::Error);
+    if (IsQueue(printer))
+        RequireTaken(printer, PrintQueue::JobRefusal());
 }
 
 } // namespace
@@ -145,6 +163,8 @@ bool RunPrintJob(const QPageLayout& setup, const QString& jobName, QWidget* pare
     printer.setDocName(jobName);
     if (!Dialogs().print(printer, parent))
         return false;
+    if (IsQueue(printer))
+        RequireTaken(printer, PrintQueue::Refusal(printer.printerName()));
 
     PrintJob job(printer.pageLayout());
     record(job);

@@ -24,7 +24,7 @@ std::optional<QPageLayout> AskPageSetup(const QPageLayout& setup, QWidget* paren
 
 // Shows the print dialog, lets `record` fill a job for the paper chosen there, and prints the job: the page
 // range and the copies apply to it as a whole, and a job without sheets prints nothing. Returns false when
-// the user cancels. Throws Error when the printer fails.
+// the user cancels. Throws Error when the printer fails, or when its queue does not take the job.
 bool RunPrintJob(const QPageLayout& setup, const QString& jobName, QWidget* parent,
                  const std::function<void(PrintJob&)>& record);
 
