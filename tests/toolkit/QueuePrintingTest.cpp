@@ -6,6 +6,8 @@
 
 #include <QPrinter>
 
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
 
@@ -18,6 +20,8 @@ protected:
     {
         if (!PrintServer::Installed())
             GTEST_SKIP() << "cupsd is not installed";
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a private print service of this kind runs only for the superuser";
         server.emplace();
         previous = SetPrintDialogs({{}, [](QPrinter& printer, QWidget*) {
                                         printer.setOutputFormat(QPrinter::NativeFormat);
