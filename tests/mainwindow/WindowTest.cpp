@@ -143,5 +143,32 @@ TEST(DocumentWindows, EveryCaptionFitsOnEveryPageAtEverySize)
     }
 }
 
+TEST(DocumentWindows, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplittersAre)
+{
+    const ScriptedUser user;
+    for (const Sport sport : kSports) {
+        wMainWin window(Document::Create(sport), "Untitled");
+        ShowActive(window);
+        window.resize(1, 1);
+        const auto walk = [&](const std::string& what) {
+            const QStringList faults = AtEverySplitterPosition(
+                window, [&] { return OverlappingControls(window) + ClippedCaptions(window); });
+            EXPECT_THAT(faults, IsEmpty()) << "sport " << static_cast<int>(sport) << ", " << what;
+        };
+        for (int page = 0; page <= static_cast<int>(Panel::Ftp); ++page) {
+            window.GoToPanel(static_cast<Panel>(page));
+            window.ManageToolbar(window.CurrentPanel() == Panel::ReportEditor);
+            walk("page " + std::to_string(page));
+        }
+        // Each kind of report shows other controls, a chooser of players or games among them.
+        window.GoToPanel(Panel::Reports);
+        auto& reports = Find<Listbox>(window, "lbReportsList");
+        for (int row = 0; row < reports.ListCount(); ++row) {
+            reports.SetListIndex(row);
+            walk(reports.Cell(row, 2).toStdString());
+        }
+    }
+}
+
 } // namespace
 } // namespace quillory
