@@ -4,6 +4,8 @@
 
 #include <QLayout>
 
+#include <algorithm>
+
 namespace quillory {
 
 Control::Control(QWidget* widget, Frame frame, Locks locks, Control* parent)
@@ -88,10 +90,13 @@ void Holder::SetSize(QSize size)
 
 void Holder::KeepInRow(const QList<QWidget*>& row, int spacing, int rightMargin)
 {
-    Row& added = m_rows.emplace_back(Row{{}, spacing, rightMargin});
+    Row& added = m_rows.emplace_back(Row{{}, {}, rightMargin});
     for (QWidget* widget : row) {
         Control* control = ControlOf(widget);
         Q_ASSERT(control && HolderOf(widget) == this && !control->Parent());
+        const Control* before = added.controls.isEmpty() ? nullptr : added.controls.last();
+        added.spacings << (before ? std::clamp(control->Left() - before->Left() - before->Width(), 0, spacing)
+                                  : 0);
         control->m_row = this;
         added.controls << control;
         widget->installEventFilter(this);
@@ -111,19 +116,21 @@ void Holder::Arrange(const Row& row)
 {
     struct Place {
         const Control* control;
+        int spacing;
         int left;
         int right;
         bool stretches;
     };
     std::vector<Place> places;
-    for (const Control* control : row.controls) {
+    for (qsizetype i = 0; i < row.controls.size(); ++i) {
+        const Control* control = row.controls[i];
         if (!control->Widget()->isHidden() && control->Width() > 0)
-            places.push_back({control, control->Left(), control->Left() + control->Width(),
+            places.push_back({control, row.spacings[i], control->Left(), control->Left() + control->Width(),
                               control->LockedEdges().testFlags(Lock::LeftRight)});
     }
     for (std::size_t i = 1; i < places.size(); ++i) {
         Place& place = places[i];
-        const int along = places[i - 1].right + row.spacing - place.left;
+        const int along = places[i - 1].right + place.spacing - place.left;
         if (along > 0) {
             place.left += along;
             place.right = std::max(place.left, place.right + (place.stretches ? 0 : along));
@@ -137,7 +144,8 @@ void Holder::Arrange(const Row& row)
     std::erase_if(places, [](const Place& place) { return place.left == place.right; });
     for (std::size_t i = places.size(); i-- > 0;) {
         Place& place = places[i];
-        const int end = i + 1 == places.size() ? Width() - row.rightMargin : places[i + 1].left - row.spacing;
+        const int end =
+            i + 1 == places.size() ? Width() - row.rightMargin : places[i + 1].left - places[i + 1].spacing;
         const int back = place.right - end;
         if (back > 0) {
             place.right -= back;

@@ -133,11 +133,12 @@ public:
     void SetSize(QSize size);
 
     // Controls side by side that must not lie over one another, such as buttons that follow a splitter and
-    // others locked to the right edge. In the row's order, a control that would reach under the one before it
-    // moves along to the right, and one locked to both sides gives up its left part instead. Where the row
-    // would then pass `rightMargin` pixels from the holder's right edge, its controls move back to the left
-    // as far as needed, and one locked to both sides gives up its right part. Hidden controls take no room.
-    // Only the widgets move: the frames stay where locks and splitters put them.
+    // others locked to the right edge. In the row's order, a control that would come too close to the one
+    // before it moves along to the right, and one locked to both sides gives up its left part instead. Too
+    // close is nearer than `spacing`, or than the two were in their first frames if that was less. Where the
+    // row would then pass `rightMargin` pixels from the holder's right edge, its controls move back to the
+    // left as far as needed, and one locked to both sides gives up its right part. Hidden controls take no
+    // room. Only the widgets move: the frames stay where locks and splitters put them.
     void KeepInRow(const QList<QWidget*>& row, int spacing, int rightMargin);
 
     // Opens the controls in their order, holders within it too, and then raises Opened(). It runs once.
@@ -161,7 +162,7 @@ private:
 
     struct Row {
         QList<Control*> controls;
-        int spacing;
+        QList<int> spacings; // before each control
         int rightMargin;
     };
     void ArrangeRowsOf(const Control& control);

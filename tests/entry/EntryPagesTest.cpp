@@ -69,6 +69,7 @@ TEST(EntryPages, TypingBeginsAtEachSportsFirstStatistic)
     for (const Sport sport : kSports) {
         Season season(sport);
         EXPECT_THAT(ClippedCaptions(season.window), IsEmpty());
+        EXPECT_THAT(OverlappingControls(season.window), IsEmpty());
         EXPECT_THAT(ColumnTexts(season.stats, kPlayerColumn), ElementsAre("Lee, Ann", "Kim, Bo", "Ray, Cy"));
         season.stats.setFocus();
         Type(" ");
@@ -145,6 +146,7 @@ TEST_F(Entry, TheSetButtonNeverCoversTheHeading)
         pages.SplitterGames->setPosition(position);
         EXPECT_FALSE(page.stStatHeading1->geometry().intersects(page.cSetButton->geometry()));
         EXPECT_THAT(ClippedCaptions(window), IsEmpty());
+        EXPECT_THAT(OverlappingControls(window), IsEmpty());
     }
     pages.SplitterGames->setPosition(334);
     EXPECT_EQ(page.stStatHeading1->text(), "Batting/Fielding Statistics");

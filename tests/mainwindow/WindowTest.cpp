@@ -138,6 +138,7 @@ TEST(DocumentWindows, EveryCaptionFitsOnEveryPageAtEverySize)
                 window.ManageToolbar(window.CurrentPanel() == Panel::ReportEditor);
                 QCoreApplication::processEvents();
                 EXPECT_THAT(ClippedCaptions(window), IsEmpty()) << page << " at " << window.width();
+                EXPECT_THAT(OverlappingControls(window), IsEmpty()) << page << " at " << window.width();
             }
         }
     }

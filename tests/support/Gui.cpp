@@ -220,8 +220,7 @@ QStringList OverlappingControls(const QWidget& parent)
                 continue;
             shown << widget;
             if (inSight.size() != widget->size())
-                overlapping << u"%1 lies over the edge of %2"_qs.arg(widget->objectName(),
-                                                                     widget->parentWidget()->objectName());
+                overlapping << u"%1 lies over the edge of what holds it"_qs.arg(widget->objectName());
         }
         for (qsizetype i = 0; i < shown.size(); ++i) {
             for (qsizetype j = i + 1; j < shown.size(); ++j) {
