@@ -25,8 +25,10 @@ public:
     Holder* Content() const { return m_content; }
     MenuBar* Menus() const { return m_menus; }
 
-    // The bounds in a document variable. Stored values that do not fit the screen are passed over.
+    // The bounds in a document variable. Stored values that do not fit the screen are passed over, and the
+    // window is then moved, or made smaller, until it lies wholly on its screen.
     void RestoreBounds(Database& db, const QString& variable);
+    void KeepOnScreen();
     void StoreBounds(Database& db, const QString& variable) const;
 
     // Return and Escape press these, as in a dialog, unless the focused control uses the key.
@@ -49,12 +51,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    QRect OnScreen() const;
+
     Holder* m_content;
     MenuBar* m_menus;
     QPushButton* m_defaultButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     std::optional<QRect> m_oldBounds;
+    bool m_placed = false; // on the screen, with the frame that the desktop gave it
 };
+
+// Bounds moved, and made smaller where they are larger, but never below `smallest`, so that with the frame
+// around them they lie within `area`.
+QRect WithinArea(QRect bounds, QMargins frame, QRect area, QSize smallest);
 
 } // namespace quillory

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace quillory {
@@ -83,6 +85,18 @@ TEST_F(StyleEditor, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplitter
         EXPECT_THAT(AtEverySplitterPosition(
                         *editor, [&] { return OverlappingControls(*editor) + ClippedCaptions(*editor); }),
                     IsEmpty());
+    });
+}
+
+TEST_F(StyleEditor, StoredBoundsPartlyOffTheScreenComeBackOnIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    DatabaseGlobals::SetVariable(db, "CSS Styles Window",
+                                 u"%1,%2,490,435"_qs.arg(screen.right() - 100).arg(screen.bottom() - 300));
+    Edit([&] {
+        EXPECT_TRUE(screen.contains(editor->frameGeometry()))
+            << testing::PrintToString(editor->frameGeometry());
+        EXPECT_EQ(editor->width(), 490);
     });
 }
 
