@@ -125,6 +125,11 @@ void ccReports::SetUpSplitters()
         // The bar runs down beside the buttons above the report list, so it rests beyond them or folds the
         // list away.
         ssReportsVert->setMinLimitOffset(*ControlOf(findChild<QWidget*>("bbReportActions")));
+        // On the other side it leaves room for the chooser, which keeps its width, or folds the report away.
+        const Control& chooser = *ControlOf(m_display->dbmenu);
+        ssReportsVert->setMaxLimitOffset(
+            std::max(ssReportsVert->MaxLimitOffset,
+                     chooser.Left() + chooser.Width() - ControlOf(ssReportsVert)->Left()));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
 #include "platform/Command.h"
@@ -150,6 +151,7 @@ TEST(DocumentWindows, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplitt
     for (const Sport sport : kSports) {
         wMainWin window(Document::Create(sport), "Untitled");
         ShowActive(window);
+        window.pages().FillNewDocument();
         window.resize(1, 1);
         const auto walk = [&](const std::string& what) {
             const QStringList faults = AtEverySplitterPosition(
@@ -164,6 +166,7 @@ TEST(DocumentWindows, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplitt
         // Each kind of report shows other controls, a chooser of players or games among them.
         window.GoToPanel(Panel::Reports);
         auto& reports = Find<Listbox>(window, "lbReportsList");
+        ASSERT_GT(reports.ListCount(), 0);
         for (int row = 0; row < reports.ListCount(); ++row) {
             reports.SetListIndex(row);
             walk(reports.Cell(row, 2).toStdString());
