@@ -60,8 +60,8 @@ ccReports::ccReports(DocumentHost& host) : Holder({850, 502}), m_host(host), m_d
 
     // Save As... and Build Website... follow the report, and the others the page's right edge.
     constexpr int kSpacing = 6;
-    const int rightMargin = Width() - ControlOf(findChild<QWidget*>("bStyles"))->GetFrame().left -
-                            ControlOf(findChild<QWidget*>("bStyles"))->Width();
+    const Control& last = *ControlOf(findChild<QWidget*>("bStyles"));
+    const int rightMargin = Width() - last.Left() - last.Width();
     QList<QWidget*> buttons;
     for (const char* name : {"bSaveAs", "bCreateWebReport", "bPrintAll", "bPrint", "bPreview", "bStyles"})
         buttons << findChild<QWidget*>(name);

@@ -28,7 +28,6 @@ public:
     // The bounds in a document variable. Stored values that do not fit the screen are passed over, and the
     // window is then moved, or made smaller, until it lies wholly on its screen.
     void RestoreBounds(Database& db, const QString& variable);
-    void KeepOnScreen();
     void StoreBounds(Database& db, const QString& variable) const;
 
     // Return and Escape press these, as in a dialog, unless the focused control uses the key.
@@ -50,11 +49,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-
-protected:
     bool event(QEvent* event) override;
 
 private:
+    void KeepOnScreen();
     QRect OnScreen() const;
 
     Holder* m_content;
