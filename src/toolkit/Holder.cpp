@@ -2,6 +2,7 @@
 
 #include "platform/Command.h"
 
+#include <QEvent>
 #include <QLayout>
 
 #include <algorithm>
