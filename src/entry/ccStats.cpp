@@ -52,6 +52,8 @@ ccStats::ccStats(DocumentHost& host) : Holder({440, 503}), m_host(host)
     SplitterStats = Add<PaneSplitter>("SplitterStats", {1, 249, 438, 10}, LeftRight);
     cSetButton = Add<placardButton>("cSetButton", {0, 16, 104, 20}, None);
     bAddBatStats = Add<AutoButton>("bAddBatStats", {423, 21, 16, 16}, Top | Right, columns);
+    // The first list can fold away beneath the splitter, but the row above it stays.
+    SplitterStats->MinLimit = ControlOf(bAddBatStats)->Top() + ControlOf(bAddBatStats)->Height();
     bAddPitchStats = Add<AutoButton>("bAddPitchStats", {423, 268, 16, 16}, Top | Right, columns);
 
     SetUpList(0);
@@ -173,18 +175,19 @@ void ccStats::PinNames()
 }
 
 // It is centred over its list where the set button leaves room for that, and else stands beside the button.
+// Its frame never reaches over the button, which would then take no clicks there.
 void ccStats::PlaceFirstHeading()
 {
     constexpr int kMargin = 20;
     const QString& heading = m_host.sport().StatsLists().front().heading;
-    const QFontMetrics metrics = stStatHeading1->fontMetrics();
     const int besideButton = cSetButton->width() + 4;
-    const int left =
-        Width() - 2 * besideButton >= metrics.horizontalAdvance(heading) ? kMargin : besideButton;
+    const bool centred =
+        Width() - 2 * besideButton >= stStatHeading1->fontMetrics().horizontalAdvance(heading);
 
     Control& frame = *ControlOf(stStatHeading1);
-    frame.SetFrame({left, frame.Top(), Width() - kMargin - left, frame.Height()});
-    stStatHeading1->setText(metrics.elidedText(heading, Qt::ElideRight, frame.Width()));
+    frame.SetFrame({besideButton, frame.Top(), Width() - (centred ? besideButton : kMargin) - besideButton,
+                    frame.Height()});
+    stStatHeading1->SetFittedText(heading);
 }
 
 void ccStats::ShowGame(std::optional<RowId> game)

@@ -75,7 +75,7 @@ void ColumnEditor::AddInputs(Holder& page)
     using enum Lock;
     gbFields = page.Add<QGroupBox>("gbFields", {256, 11, 573, 187}, LeftRight, "Field Attributes");
     const auto addLabel = [&](const QString& text, int left) {
-        page.AddIn<Label>(gbFields, "st" + text, {left, 32, 80, 20}, None, text, Qt::AlignLeft,
+        page.AddIn<Label>(gbFields, "st" + text, {left, 32, 80, 19}, None, text, Qt::AlignLeft,
                           kSmallTextSize);
     };
 

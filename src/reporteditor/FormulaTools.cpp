@@ -20,12 +20,12 @@ struct Operator {
 // Dividing goes by way of 1.0, or the engine would drop the fraction of two whole numbers.
 constexpr Operator kOperators[] = {
     {269, 18, "bResult0", "+", "+"},
-    {286, 18, "bResult1", "-", "-"},
-    {303, 18, "bResult4", "*", "*", "Adds multiplier to formula"},
-    {320, 18, "bResult5", "/", "*1.0/", "Adds divider to formula"},
-    {337, 42, "bResult3", "sum()", "sum()", "Adds sum to formula"},
-    {381, 18, "bResult2", "||", "||", "Concatenates strings"},
-    {406, 40, "bResult6", "Link", "#link#", "Adds Link to formula"},
+    {288, 18, "bResult1", "-", "-"},
+    {307, 18, "bResult4", "*", "*", "Adds multiplier to formula"},
+    {326, 18, "bResult5", "/", "*1.0/", "Adds divider to formula"},
+    {345, 42, "bResult3", "sum()", "sum()", "Adds sum to formula"},
+    {389, 18, "bResult2", "||", "||", "Concatenates strings"},
+    {412, 40, "bResult6", "Link", "#link#", "Adds Link to formula"},
 };
 
 struct Table {
@@ -54,7 +54,7 @@ Listbox* AddList(Holder& page, const QString& title, int left, int width, const 
 FormulaTools::FormulaTools(Database& db, Holder& page, QWidget& group) : QObject(&page), m_db(db)
 {
     using enum Lock;
-    page.AddIn<Label>(&group, "stResult", {269, 73, 51, 20}, None, "Result", Qt::AlignLeft, kSmallTextSize);
+    page.AddIn<Label>(&group, "stResult", {269, 73, 51, 19}, None, "Result", Qt::AlignLeft, kSmallTextSize);
     efFormula = page.AddIn<FormulaField>(&group, "efFormula", {269, 92, 515, 77}, LeftRight);
     auto* bTest = page.AddIn<BevelButton>(&group, "bTest", {786, 92, 36, 18}, Right, "Test");
     auto* bClear = page.AddIn<BevelButton>(&group, "bClear", {786, 113, 18, 18}, Right, "X");

@@ -42,7 +42,7 @@ void ccAddReport::AddControls()
     pmEditReports->setFont(SystemFont());
     cSave = Add<AutoButton>("cSave", {205, 12, 20, 20}, Lock::Left, Icon::Ok, "Save Report");
     cCancel =
-        Add<AutoButton>("cCancel", {224, 12, 20, 20}, Lock::Left, Icon::Cancel, "Discard any report changes");
+        Add<AutoButton>("cCancel", {225, 12, 20, 20}, Lock::Left, Icon::Cancel, "Discard any report changes");
 
     Add<Label>("stType", {20, 40, 38, 20}, None, "Type:", Qt::AlignLeft, kSmallTextSize);
     puReportType = Add<PopupMenu>("puReportType", {58, 41, 143, 20}, None, ReportKindNames(), 0);
@@ -82,12 +82,16 @@ void ccAddReport::SetUpSplitters(PaneSplitter& upper, PaneSplitter& lower, QWidg
         for (QWidget* control : QList<QWidget*>{efSqlAddons, m_columns->lbReportFields, &buildButton, &lower})
             upper.attach(control);
         upper.setAttachedControlShouldResize(efSqlAddons, false);
+        upper.setAttachedControlShouldResize(stAddon, false); // it would reach down behind efSqlAddons
         upper.setProportion(0);
         upper.hide();
     });
     connect(&lower, &PaneSplitter::Opened, this, [this, &lower] {
         for (QWidget* control : QList<QWidget*>{efSqlAddons, m_columns->lbReportFields, stAddon})
             lower.attach(control);
+        // The caption stays whole above the bar, which at most folds the instructions away beneath it.
+        lower.setAttachedControlShouldResize(stAddon, false);
+        lower.setMinLimit(ControlOf(stAddon)->Top() + ControlOf(stAddon)->Height());
         lower.handleCount = 2;
     });
 }

@@ -39,7 +39,7 @@ ReportDisplay::ReportDisplay(DocumentHost& host, Holder& page, PaneSplitter& spl
 void ReportDisplay::LoadReport(const std::optional<StoredReport>& report)
 {
     m_shown = report ? std::optional(ReportChoice{*report}) : std::nullopt;
-    stReportName->setText(report ? report->Name : "Select a Report");
+    stReportName->SetFittedText(report ? report->Name : "Select a Report");
     lbReport->ShowNothing();
     dbmenu->DeleteAllRows();
     ShowControls();
@@ -112,9 +112,6 @@ void ReportDisplay::ShowControls()
             control->hide();
     }
     m_splitter.behave();
-
-    // The title stands in the middle of what the chooser leaves of their row.
-    stReportName->setContentsMargins(ControlOf(dbmenu)->Visible() ? dbmenu->width() : 0, 0, 0, 0);
 }
 
 void ReportDisplay::AutoFitColumnWidths(const QString& mode)

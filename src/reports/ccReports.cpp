@@ -58,6 +58,18 @@ ccReports::ccReports(DocumentHost& host) : Holder({850, 502}), m_host(host), m_d
               false);
     m_needReport << cRemoveReport;
 
+    // Save As... and Build Website... follow the report, and the others the page's right edge.
+    constexpr int kSpacing = 6;
+    const Control& last = *ControlOf(findChild<QWidget*>("bStyles"));
+    const int rightMargin = Width() - last.Left() - last.Width();
+    QList<QWidget*> buttons;
+    for (const char* name : {"bSaveAs", "bCreateWebReport", "bPrintAll", "bPrint", "bPreview", "bStyles"})
+        buttons << findChild<QWidget*>(name);
+    KeepInRow(buttons, kSpacing, rightMargin);
+    KeepInRow({bbReportActions, m_display->dbmenu, m_display->stReportName}, kSpacing, rightMargin);
+    // The report list can fold away beneath the splitter, but the buttons above it stay.
+    ssReportsHorz->MinLimit = ControlOf(cAddReport)->Top() + ControlOf(cAddReport)->Height();
+
     ConnectCommand(cAddReport, &AutoButton::clicked, this, &ccReports::AddReport);
     ConnectCommand(cRemoveReport, &AutoButton::clicked, this, &ccReports::DeleteReport);
     ConnectCommand(bbReportActions, &BevelButton::pressed, this,
@@ -110,6 +122,14 @@ void ccReports::SetUpSplitters()
         ssReportsVert->setAttachedControlShouldResize(m_display->dbmenu, false);
         for (const char* button : {"bSaveAs", "bCreateWebReport"})
             ssReportsVert->attach(findChild<QWidget*>(button));
+        // The bar runs down beside the buttons above the report list, so it rests beyond them or folds the
+        // list away.
+        ssReportsVert->setMinLimitOffset(*ControlOf(findChild<QWidget*>("bbReportActions")));
+        // On the other side it leaves room for the chooser, which keeps its width, or folds the report away.
+        const Control& chooser = *ControlOf(m_display->dbmenu);
+        ssReportsVert->setMaxLimitOffset(
+            std::max(ssReportsVert->MaxLimitOffset,
+                     chooser.Left() + chooser.Width() - ControlOf(ssReportsVert)->Left()));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "shell/WindowMenuManager.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -35,13 +36,59 @@ WindowMenuWindow::WindowMenuWindow(const QString& title, QSize contentSize, QWid
     });
 }
 
+QRect WithinArea(QRect bounds, QMargins frame, QRect area, QSize smallest)
+{
+    const QRect room = area - frame;
+    bounds.setSize(bounds.size().boundedTo(room.size()).expandedTo(smallest));
+    bounds.moveLeft(std::max(room.left(), std::min(bounds.left(), room.right() + 1 - bounds.width())));
+    bounds.moveTop(std::max(room.top(), std::min(bounds.top(), room.bottom() + 1 - bounds.height())));
+    return bounds;
+}
+
 void WindowMenuWindow::RestoreBounds(Database& db, const QString& variable)
 {
-    // Without stored bounds the desktop chooses the place.
-    if (!DatabaseGlobals::HasVariable(db, variable))
-        return;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    setGeometry(DatabaseGlobals::GetVariableBounds(db, variable, geometry(), available));
+    if (DatabaseGlobals::HasVariable(db, variable)) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        setGeometry(DatabaseGlobals::GetVariableBounds(db, variable, geometry(), available));
+        KeepOnScreen();
+    } else {
+        resize(OnScreen().size()); // and the desktop chooses the place
+    }
+}
+
+void WindowMenuWindow::KeepOnScreen()
+{
+    const QRect bounds = OnScreen();
+    if (bounds.topLeft() != geometry().topLeft())
+        setGeometry(bounds);
+    else if (bounds.size() != size())
+        resize(bounds.size());
+}
+
+QRect WindowMenuWindow::OnScreen() const
+{
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+
+    // Before the desktop has framed the window, the frame of another one tells how large it will be.
+    QMargins frame;
+    const auto frameOf = [](const QWidget& window) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (m_placed || isVisible()) {
+        frame = frameOf(*this);
+    } else {
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != this && other->isVisible() && !other->isMinimized() && frameOf(*other) != QMargins())
+                frame = frameOf(*other);
+        }
+    }
+
+    return WithinArea(geometry(), frame, screen->availableGeometry(), minimumSize());
 }
 
 void WindowMenuWindow::StoreBounds(Database& db, const QString& variable) const
@@ -80,6 +127,14 @@ void WindowMenuWindow::Zoom()
     m_oldBounds = IsZoomed() ? std::nullopt : std::optional(geometry());
     setWindowState(windowState() & ~Qt::WindowMaximized); // the desktop holds a maximized window in place
     setGeometry(bounds);
+}
+
+bool WindowMenuWindow::event(QEvent* event)
+{
+    // The window has its frame once the desktop has shown it. Activation comes after that.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(m_placed, true))
+        KeepOnScreen();
+    return QMainWindow::event(event);
 }
 
 void WindowMenuWindow::setVisible(bool visible)

@@ -25,7 +25,8 @@ public:
     Holder* Content() const { return m_content; }
     MenuBar* Menus() const { return m_menus; }
 
-    // The bounds in a document variable. Stored values that do not fit the screen are passed over.
+    // The bounds in a document variable. Stored values that do not fit the screen are passed over, and the
+    // window is then moved, or made smaller, until it lies wholly on its screen.
     void RestoreBounds(Database& db, const QString& variable);
     void StoreBounds(Database& db, const QString& variable) const;
 
@@ -48,13 +49,22 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void KeepOnScreen();
+    QRect OnScreen() const;
+
     Holder* m_content;
     MenuBar* m_menus;
     QPushButton* m_defaultButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     std::optional<QRect> m_oldBounds;
+    bool m_placed = false; // on the screen, with the frame that the desktop gave it
 };
+
+// Bounds moved, and made smaller where they are larger, but never below `smallest`, so that with the frame
+// around them they lie within `area`.
+QRect WithinArea(QRect bounds, QMargins frame, QRect area, QSize smallest);
 
 } // namespace quillory

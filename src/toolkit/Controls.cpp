@@ -13,6 +13,26 @@ Label::Label(const QString& text, Qt::Alignment horizontal, int textSize)
     setFont(SystemFont(textSize));
 }
 
+void Label::SetFittedText(const QString& text)
+{
+    m_whole = text;
+    Fit();
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (m_whole)
+        Fit();
+}
+
+void Label::Fit()
+{
+    const QString shown = fontMetrics().elidedText(*m_whole, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    setToolTip(shown == *m_whole ? QString() : *m_whole);
+}
+
 MultiLineLabel::MultiLineLabel(const QString& text, Qt::Alignment horizontal, int textSize)
     : Label(text, horizontal, textSize)
 {

@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <optional>
+
 namespace quillory {
 
 // One line of plain text, never markup.
@@ -18,6 +20,18 @@ class Label : public QLabel {
 public:
     explicit Label(const QString& text = {}, Qt::Alignment horizontal = Qt::AlignLeft,
                    int textSize = kTextSize);
+
+    // Shows as much of the text as its width has room for, ended by an ellipsis, and the whole in its
+    // tooltip; also after each change of its width.
+    void SetFittedText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    std::optional<QString> m_whole;
 };
 
 // Wraps from the top of its frame. Its frame may overlap other controls, so it lets clicks through.

@@ -2,7 +2,10 @@
 
 #include "platform/Command.h"
 
+#include <QEvent>
 #include <QLayout>
+
+#include <algorithm>
 
 namespace quillory {
 
@@ -24,6 +27,8 @@ void Control::SetFrame(Frame frame)
         holder->SetSize(size);
     for (Control* child : m_children)
         child->Follow({frame.left - old.left, frame.top - old.top}, size - QSize(old.width, old.height));
+    if (m_row)
+        m_row->ArrangeRowsOf(*this);
 }
 
 void Control::Follow(QPoint moved, QSize grown)
@@ -82,6 +87,87 @@ void Holder::SetSize(QSize size)
     }
     if (m_open)
         emit Resized();
+}
+
+void Holder::KeepInRow(const QList<QWidget*>& row, int spacing, int rightMargin)
+{
+    Row& added = m_rows.emplace_back(Row{{}, {}, rightMargin});
+    for (QWidget* widget : row) {
+        Control* control = ControlOf(widget);
+        Q_ASSERT(control && HolderOf(widget) == this && !control->Parent());
+        const Control* before = added.controls.isEmpty() ? nullptr : added.controls.last();
+        added.spacings << (before ? std::clamp(control->Left() - before->Left() - before->Width(), 0, spacing)
+                                  : 0);
+        control->m_row = this;
+        added.controls << control;
+        widget->installEventFilter(this);
+    }
+    Arrange(added);
+}
+
+void Holder::ArrangeRowsOf(const Control& control)
+{
+    for (const Row& row : m_rows) {
+        if (row.controls.contains(&control))
+            Arrange(row);
+    }
+}
+
+void Holder::Arrange(const Row& row)
+{
+    struct Place {
+        const Control* control;
+        int spacing;
+        int left;
+        int right;
+        bool stretches;
+    };
+    std::vector<Place> places;
+    for (qsizetype i = 0; i < row.controls.size(); ++i) {
+        const Control* control = row.controls[i];
+        if (!control->Widget()->isHidden() && control->Width() > 0)
+            places.push_back({control, row.spacings[i], control->Left(), control->Left() + control->Width(),
+                              control->LockedEdges().testFlags(Lock::LeftRight)});
+    }
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        Place& place = places[i];
+        const int along = places[i - 1].right + place.spacing - place.left;
+        if (along > 0) {
+            place.left += along;
+            place.right = std::max(place.left, place.right + (place.stretches ? 0 : along));
+        }
+    }
+    // One that has given up all its room keeps none between its neighbours either.
+    for (const Place& place : places) {
+        if (place.left == place.right)
+            place.control->Widget()->setGeometry(place.left, place.control->Top(), 0, 0);
+    }
+    std::erase_if(places, [](const Place& place) { return place.left == place.right; });
+    for (std::size_t i = places.size(); i-- > 0;) {
+        Place& place = places[i];
+        const int end =
+            i + 1 == places.size() ? Width() - row.rightMargin : places[i + 1].left - places[i + 1].spacing;
+        const int back = place.right - end;
+        if (back > 0) {
+            place.right -= back;
+            place.left = place.stretches ? std::min(place.left, place.right) : place.left - back;
+        }
+    }
+    for (const Place& place : places) {
+        const Control& control = *place.control;
+        control.Widget()->setGeometry(place.left, control.Top(), place.right - place.left,
+                                      std::max(control.Height(), 0));
+    }
+}
+
+bool Holder::eventFilter(QObject* watched, QEvent* event)
+{
+    // Showing or hiding a control of a row gives its room to the others, or takes it back.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (const Control* control = ControlOf(qobject_cast<QWidget*>(watched)))
+            ArrangeRowsOf(*control);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Holder::Open()

@@ -39,6 +39,8 @@ public:
     virtual void Open() = 0;
 };
 
+class Holder;
+
 // A widget's place in its holder.
 class Control {
     Q_DISABLE_COPY_MOVE(Control)
@@ -89,6 +91,7 @@ private:
     Locks m_locks;
     Control* m_parent;
     std::vector<Control*> m_children;
+    Holder* m_row = nullptr; // the holder that keeps it in a row
 };
 
 // Build it at its design size, one line per control:
@@ -129,6 +132,15 @@ public:
     // Moves and resizes the controls by their locks, at once.
     void SetSize(QSize size);
 
+    // Controls side by side that must not lie over one another, such as buttons that follow a splitter and
+    // others locked to the right edge. In the row's order, a control that would come too close to the one
+    // before it moves along to the right, and one locked to both sides gives up its left part instead. Too
+    // close is nearer than `spacing`, or than the two were in their first frames if that was less. Where the
+    // row would then pass `rightMargin` pixels from the holder's right edge, its controls move back to the
+    // left as far as needed, and one locked to both sides gives up its right part. Hidden controls take no
+    // room. Only the widgets move: the frames stay where locks and splitters put them.
+    void KeepInRow(const QList<QWidget*>& row, int spacing, int rightMargin);
+
     // Opens the controls in their order, holders within it too, and then raises Opened(). It runs once.
     void Open() override;
     bool IsOpen() const { return m_open; }
@@ -141,14 +153,25 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class Control;
     friend Control* ControlOf(const QWidget* widget);
     void Adopt(QWidget* widget, QWidget* parent, const QString& name, Frame frame, Locks locks);
+
+    struct Row {
+        QList<Control*> controls;
+        QList<int> spacings; // before each control
+        int rightMargin;
+    };
+    void ArrangeRowsOf(const Control& control);
+    void Arrange(const Row& row);
 
     QSize m_designSize;
     QSize m_size;
     std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<Row> m_rows;
     bool m_open = false;
 };
 

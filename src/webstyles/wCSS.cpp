@@ -83,7 +83,7 @@ void wCSS::AddControls()
     cbColor         = c.Add<QCheckBox>     ("cbColor",      {270,  16, 123,  20}, Lock::None, "Use Color Picker");
     lbStyleNames    = c.Add<Listbox>       ("lbStyleNames", { 20,  43, 175, 288}, tall, QStringList{"Styles"});
     splitterCSS     = c.Add<PaneSplitter>  ("splitterCSS",  {195,  16,  15, 315}, Lock::TopBottom);
-    lbProperties    = c.Add<PropertyList>  ("lbProperties", {208,  43, 262, 288}, Lock::All);
+    lbProperties    = c.Add<PropertyList>  ("lbProperties", {210,  43, 260, 288}, Lock::All);
     stComment       = c.Add<MultiLineLabel>("stComment",    { 20, 343, 448,  40}, Lock::LeftRight | Lock::Bottom);
     auto* bPreview  = c.Add<QPushButton>   ("bPreview",     { 20, 395,  80,  20}, Lock::Bottom, "Preview...");
     auto* bReset    = c.Add<QPushButton>   ("bReset",       {112, 395,  80,  20}, Lock::Bottom, "Reset...");
@@ -91,6 +91,10 @@ void wCSS::AddControls()
     auto* bSave     = c.Add<QPushButton>   ("bSave",        {390, 395,  80,  20}, corner, "Save");
     // clang-format on
 
+    // The property buttons follow the splitter, also when it folds the style list away.
+    const Control& list = *ControlOf(lbProperties);
+    c.KeepInRow({bAddStyle, bDeleteStyle, bAddProp, bDeleteProp, cbColor}, 6,
+                c.Width() - list.Left() - list.Width());
     cbColor->setFont(SmallFont());
     lbStyleNames->SetTextSize(kListTextSize);
     lbProperties->SetTextSize(kListTextSize);
@@ -129,6 +133,10 @@ void wCSS::splitterCSS_Open()
         splitterCSS->attach(moved);
         splitterCSS->setAttachedControlShouldResize(moved, false);
     }
+    // The bar rests where what follows it still ends above the property list's right edge, its limit, or
+    // folds the list away.
+    const int row = ControlOf(cbColor)->Left() + ControlOf(cbColor)->Width() - ControlOf(splitterCSS)->Left();
+    splitterCSS->setMaxLimitOffset(std::max(splitterCSS->MaxLimitOffset, row));
 }
 
 void wCSS::LoadListbox()

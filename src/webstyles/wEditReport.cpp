@@ -17,7 +17,8 @@ wEditReport::wEditReport(QWidget* parent) : Dialog("Edit Report Attributes", {34
     const QString help = "This field shows up on printed reports and web reports";
     labels[1]->setToolTip(help);
     efWebName->setToolTip(help);
-    SetResizable({64, 64});
+    // Its callers make it smaller, but no smaller than this, where the fields and buttons still fit.
+    SetResizable({300, 125});
 
     bOK->setDefault(true);
     connect(bOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,7 +18,7 @@ wTemplateEdit::wTemplateEdit(DocumentHost& host, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setMinimumSize(64, 64);
+    setMinimumSize(460, 140); // the template's popup stays clear of the buttons on the left
     for (const SupportFile file : kSupportFiles)
         m_drafts << Draft{file, SupportFiles::Text(host.quilloryDB(), file)};
 

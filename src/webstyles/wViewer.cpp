@@ -43,7 +43,7 @@ bool wViewer::ShowAddress(const QUrl& url, Database& db, QWidget* parent)
 wViewer::wViewer(std::unique_ptr<HtmlView> view, QWidget* parent)
     : WindowMenuWindow("Preview", {540, 480}, parent), m_view(std::move(view))
 {
-    setMinimumSize(64, 64);
+    setMinimumSize(160, 120); // Done stays whole below the page
     auto* frame = Content()->Add<QFrame>("PreviewHTML", {20, 14, 500, 414}, Lock::All);
     auto* bDone =
         Content()->Add<QPushButton>("bDone", {440, 440, 80, 20}, Lock::Right | Lock::Bottom, "Done");

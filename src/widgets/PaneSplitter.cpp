@@ -279,6 +279,16 @@ void PaneSplitter::paintEvent(QPaintEvent*)
     emit Paint(&painter);
 }
 
+bool PaneSplitter::event(QEvent* event)
+{
+    // The handle is paler while its window is inactive or the bar disabled. Qt repaints for neither, since
+    // the palette stays the same.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate || type == QEvent::EnabledChange)
+        update();
+    return QWidget::event(event);
+}
+
 void PaneSplitter::setDebug(bool on)
 {
     Open();

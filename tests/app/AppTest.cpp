@@ -77,7 +77,9 @@ TEST_F(Application, TheFirstLaunchAsksForASportAndMakesAnUnsavedDocument)
     const WhenModal pick([](QWidget& dialog) {
         EXPECT_TRUE(TheStartWindow().isVisible());
         EXPECT_THAT(ClippedCaptions(TheStartWindow()), IsEmpty());
+        EXPECT_THAT(OverlappingControls(TheStartWindow()), IsEmpty());
         EXPECT_THAT(ClippedCaptions(dialog), IsEmpty());
+        EXPECT_THAT(OverlappingControls(dialog), IsEmpty());
         auto& sports = Find<Listbox>(dialog, "lb");
         sports.SetListIndex(-1);
         EXPECT_FALSE(Find(dialog, "bOK").isEnabled());

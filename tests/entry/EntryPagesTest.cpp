@@ -1,6 +1,7 @@
 #include "entry/EntryPages.h"
 
 #include "entry/rules/StatsSets.h"
+#include "entry/wGameEdit.h"
 #include "grids/wListboxEdit.h"
 #include "model/db/Variables.h"
 #include "support/Gui.h"
@@ -15,6 +16,8 @@
 #include "widgets/placardButton.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -59,6 +62,48 @@ struct Season {
     DatabaseListbox& stats = *pages.cclStats->lbStats1;
 };
 
+// The width of a list's column, or of a heading, in which a text shows whole.
+int Needed(const QWidget& font, const QString& text, QStyle::PixelMetric margin)
+{
+    return font.fontMetrics().horizontalAdvance(text) +
+           2 * (font.style()->pixelMetric(margin, nullptr, &font) + 1);
+}
+
+// The headings, the texts that the program writes into new rows, and the choices of the game dialog.
+TEST(EntryPages, EachDefaultColumnHasRoomForWhatTheProgramPutsInIt)
+{
+    for (const Sport sport : kSports) {
+        Season season(sport);
+        QMap<QString, QStringList> choices;
+        const wGameEdit dialog(&season.window);
+        for (const QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+            for (int item = 0; item < combo->count(); ++item)
+                choices[combo->objectName().mid(2)] << combo->itemText(item);
+        }
+        const std::map<qint64, const DatabaseListbox*> lists = {{1, &season.roster},
+                                                                {2, &season.games},
+                                                                {3, &season.stats},
+                                                                {4, season.pages.cclStats->lbStats2}};
+        for (const Record field :
+             season.db.Query("SELECT ListID, colExpression, aliasName, colWidth FROM ListFields "
+                             "WHERE ListID <= 4 AND colWidth NOT LIKE '%*' AND colWidth > 0")) {
+            const DatabaseListbox& list = *lists.at(field["ListID"].Int());
+            const QString expression = field["colExpression"].Text();
+            const int width = static_cast<int>(field["colWidth"].Int());
+            QStringList texts = choices.value(expression);
+            const int column = list.FindColumn(expression);
+            if (column >= 0 && !list.Column(column).isCheckBox)
+                texts << ColumnTexts(list, column);
+            for (const QString& text : texts)
+                EXPECT_LE(Needed(list, text, QStyle::PM_FocusFrameHMargin), width)
+                    << expression << ": " << text;
+            EXPECT_LE(Needed(*list.horizontalHeader(), field["aliasName"].Text(), QStyle::PM_HeaderMargin),
+                      width)
+                << expression;
+        }
+    }
+}
+
 class Entry : public testing::Test, protected Season {
 protected:
     Entry() : Season(Sport::baseball) {}
@@ -69,6 +114,7 @@ TEST(EntryPages, TypingBeginsAtEachSportsFirstStatistic)
     for (const Sport sport : kSports) {
         Season season(sport);
         EXPECT_THAT(ClippedCaptions(season.window), IsEmpty());
+        EXPECT_THAT(OverlappingControls(season.window), IsEmpty());
         EXPECT_THAT(ColumnTexts(season.stats, kPlayerColumn), ElementsAre("Lee, Ann", "Kim, Bo", "Ray, Cy"));
         season.stats.setFocus();
         Type(" ");
@@ -145,6 +191,7 @@ TEST_F(Entry, TheSetButtonNeverCoversTheHeading)
         pages.SplitterGames->setPosition(position);
         EXPECT_FALSE(page.stStatHeading1->geometry().intersects(page.cSetButton->geometry()));
         EXPECT_THAT(ClippedCaptions(window), IsEmpty());
+        EXPECT_THAT(OverlappingControls(window), IsEmpty());
     }
     pages.SplitterGames->setPosition(334);
     EXPECT_EQ(page.stStatHeading1->text(), "Batting/Fielding Statistics");

@@ -34,6 +34,7 @@ TEST_F(GameDialog, AGameGoesInFromTheKeyboard)
 {
     Open(ShortDate(QDate(2023, 1, 31)));
     EXPECT_THAT(ClippedCaptions(dialog), IsEmpty());
+    EXPECT_THAT(OverlappingControls(dialog), IsEmpty());
     Find<QAbstractButton>(dialog, "MonthIncrease").click();
     Find<QLineEdit>(dialog, "efGameNumber").selectAll();
     Type("1x2\tCup\t7 pm\tNight\tH\tO'Hara\t\t5-4\t\t1600");

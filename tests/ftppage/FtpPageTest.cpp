@@ -91,6 +91,7 @@ struct FtpPage : testing::Test {
             errors << Find<QLabel>(*sheet, "TitleField").text() + ": " +
                           Find<QLabel>(*sheet, "MessageField").text();
             EXPECT_THAT(ClippedCaptions(*sheet), IsEmpty());
+            EXPECT_THAT(OverlappingControls(*sheet), IsEmpty());
             Find<QPushButton>(*sheet, "OKButton").click();
         }
         return errors;
@@ -113,6 +114,7 @@ struct FtpPage : testing::Test {
 TEST_F(FtpPage, EverySettingMarksTheDocumentAndComesBack)
 {
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+    EXPECT_THAT(OverlappingControls(page), IsEmpty());
     EXPECT_FALSE(connectButton.isEnabled() || Run("FTPRefresh"));
     Set("ServerField", "example.com");
     Set("PassField", "secret");

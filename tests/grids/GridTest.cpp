@@ -185,7 +185,12 @@ TEST_F(Grid, TheEditListDialogAddsMovesAndRemovesFields)
     grid.LockedColumns = "0,1";
     EditList([&](wListboxEdit& dialog) {
         FieldListbox& fields = *dialog.lbFields;
+        const QSize size = dialog.size();
+        dialog.resize(1, 1);
+        QCoreApplication::processEvents();
         EXPECT_THAT(ClippedCaptions(dialog), IsEmpty());
+        EXPECT_THAT(OverlappingControls(dialog), IsEmpty());
+        dialog.resize(size);
         DragRow(fields, 4, 1);
         DragRow(fields, 1, 5);
         ClickCell(fields, 1, FieldListbox::kShow);

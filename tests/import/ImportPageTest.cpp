@@ -58,6 +58,7 @@ TEST_F(ImportPage, ShowsAFilesFieldsAndAssignsThoseNamedLikeAColumn)
     EXPECT_EQ(Import(), "Must select at least one field to import");
     EXPECT_TRUE(host.saved);
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+    EXPECT_THAT(OverlappingControls(page), IsEmpty());
 }
 
 TEST_F(ImportPage, TheUserChoosesAFieldsColumnFromAMenu)

@@ -40,6 +40,7 @@ protected:
 TEST_F(Preferences, EverythingFitsTheSmallestWindow)
 {
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+    EXPECT_THAT(OverlappingControls(page), IsEmpty());
     EXPECT_FALSE(page.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(page.verticalScrollBar()->isVisible());
 }

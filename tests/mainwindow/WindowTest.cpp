@@ -1,3 +1,4 @@
+#include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
 #include "platform/Command.h"
@@ -141,6 +142,7 @@ TEST(DocumentWindows, EveryCaptionFitsOnEveryPageAtEverySize)
                 window.ManageToolbar(window.CurrentPanel() == Panel::ReportEditor);
                 QCoreApplication::processEvents();
                 EXPECT_THAT(ClippedCaptions(window), IsEmpty()) << page << " at " << window.width();
+                EXPECT_THAT(OverlappingControls(window), IsEmpty()) << page << " at " << window.width();
             }
         }
     }
@@ -203,6 +205,35 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
         EXPECT_TRUE(mine.MenuAction_SaveFile());
         EXPECT_EQ(user.messages.size(), changed ? 2 : 0);
         EXPECT_THAT(players(file), testing::Not(testing::Contains("Other")));
+    }
+}
+
+TEST(DocumentWindows, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplittersAre)
+{
+    const ScriptedUser user;
+    for (const Sport sport : kSports) {
+        wMainWin window(Document::Create(sport), "Untitled");
+        ShowActive(window);
+        window.pages().FillNewDocument();
+        window.resize(1, 1);
+        const auto walk = [&](const std::string& what) {
+            const QStringList faults = AtEverySplitterPosition(
+                window, [&] { return OverlappingControls(window) + ClippedCaptions(window); });
+            EXPECT_THAT(faults, IsEmpty()) << "sport " << static_cast<int>(sport) << ", " << what;
+        };
+        for (int page = 0; page <= static_cast<int>(Panel::Ftp); ++page) {
+            window.GoToPanel(static_cast<Panel>(page));
+            window.ManageToolbar(window.CurrentPanel() == Panel::ReportEditor);
+            walk("page " + std::to_string(page));
+        }
+        // Each kind of report shows other controls, a chooser of players or games among them.
+        window.GoToPanel(Panel::Reports);
+        auto& reports = Find<Listbox>(window, "lbReportsList");
+        ASSERT_GT(reports.ListCount(), 0);
+        for (int row = 0; row < reports.ListCount(); ++row) {
+            reports.SetListIndex(row);
+            walk(reports.Cell(row, 2).toStdString());
+        }
     }
 }
 

@@ -67,6 +67,7 @@ TEST_F(EditorPage, LookingAtAReportChangesNothing)
     EXPECT_FALSE(Modified());
     EXPECT_FALSE(Find(page, "efSqlSelect").isVisible());
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+    EXPECT_THAT(OverlappingControls(page), IsEmpty());
 }
 
 TEST_F(EditorPage, AFormulaIsPutTogetherByClicks)

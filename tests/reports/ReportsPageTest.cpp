@@ -60,6 +60,7 @@ struct ReportsPage : testing::Test {
 TEST_F(ReportsPage, EachKindGetsItsDisplayAndKeepsItThroughAResize)
 {
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+    EXPECT_THAT(OverlappingControls(page), IsEmpty());
     EXPECT_FALSE(table.isVisible() || Choose("ReportsDeleteReport") || Find(page, "bPrint").isEnabled());
 
     reports.SetListIndex(0);

@@ -30,6 +30,9 @@ TEST_F(WebCommands, ThePreviewShowsThePageFollowsNoLinkAndLeavesNoFile)
         const QWidget* view = Find(viewer, "PreviewHTML").findChild<QWidget*>();
         ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.CancelLoadingPage(); }, 60'000));
         file = view->property("url").toUrl().toLocalFile();
+        viewer.resize(1, 1);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(OverlappingControls(viewer) + ClippedCaptions(viewer), IsEmpty());
 
         viewer.Menus()->Choose("EditSelectAll");
         viewer.Menus()->Choose("EditCopy");

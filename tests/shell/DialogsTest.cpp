@@ -34,6 +34,7 @@ TEST(PromptSheet, AWarningFitsAndStoresItsBoxWhicheverButtonEndsIt)
         const WhenModal user([&](QWidget& shown) {
             auto& sheet = dynamic_cast<dPromptUserSheet&>(shown);
             EXPECT_THAT(ClippedCaptions(sheet), IsEmpty());
+            EXPECT_THAT(OverlappingControls(sheet), IsEmpty());
             EXPECT_EQ(sheet.bCancel->isVisible(), ticked);
             EXPECT_EQ(sheet.bAction->text(), ticked ? "Yes" : "OK");
             sheet.cbDontShowAgain->setChecked(ticked);
@@ -60,6 +61,7 @@ TEST(NamePrompt, TypingReplacesTheProposalAndEscapeDoesNotLeave)
     {
         const WhenModal user([](QWidget& shown) {
             EXPECT_THAT(ClippedCaptions(shown), IsEmpty());
+            EXPECT_THAT(OverlappingControls(shown), IsEmpty());
             QTest::keyClick(shown.focusWidget(), Qt::Key_Escape);
             QTest::keyClicks(shown.focusWidget(), "2026");
             QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
@@ -76,6 +78,7 @@ TEST(ImportKindChoice, ProposesACurrentFileWithoutErasing)
         wTakeAction sheet(nullptr);
         sheet.show();
         EXPECT_THAT(ClippedCaptions(sheet), IsEmpty());
+        EXPECT_THAT(OverlappingControls(sheet), IsEmpty());
         QTest::keyClick(&sheet, key);
         EXPECT_EQ(sheet.SelectedOK, key == Qt::Key_Return);
         EXPECT_TRUE(sheet.rbOption[1]->isChecked());
@@ -167,6 +170,7 @@ TEST(ProgressWindow, IsPaintedAsItOpensBlocksTheApplicationAndKeepsEveryValue)
     EXPECT_EQ(seen.pictures.front().caption, "Working");
     EXPECT_TRUE(seen.pictures.front().blocksTheApplication);
     EXPECT_THAT(ClippedCaptions(window), IsEmpty());
+    EXPECT_THAT(OverlappingControls(window), IsEmpty());
 
     const struct {
         int given;

@@ -135,6 +135,21 @@ TEST(WindowMenu, TheBestScreenHoldsMostOfTheTopEdge)
         EXPECT_EQ(WindowMenuManager::FindBestScreen(window, screens), screen) << window.x();
 }
 
+TEST(WindowMenu, AWindowComesWhollyOntoTheScreenAsFarAsItsSmallestSizeLetsIt)
+{
+    const QRect screen(0, 0, 1366, 768);
+    const QMargins frame(1, 20, 1, 5);
+    const std::tuple<QRect, QSize, QRect> cases[] = {
+        {{100, 100, 900, 600}, {850, 500}, {100, 100, 900, 600}},
+        {{900, 300, 900, 600}, {850, 500}, {465, 163, 900, 600}},
+        {{-200, -50, 900, 600}, {850, 500}, {1, 20, 900, 600}},
+        {{0, 0, 1600, 900}, {850, 500}, {1, 20, 1364, 743}},
+        {{300, 300, 1600, 900}, {1400, 800}, {1, 20, 1400, 800}},
+    };
+    for (const auto& [bounds, smallest, expected] : cases)
+        EXPECT_EQ(WithinArea(bounds, frame, screen, smallest), expected) << bounds.x();
+}
+
 TEST(WindowMenu, ShowModalReturnsWhenTheWindowCloses)
 {
     WindowMenuWindow window("Window", {300, 200});

@@ -1,6 +1,7 @@
 #include "support/Gui.h"
 
 #include "toolkit/Holder.h"
+#include "widgets/PaneSplitter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,19 @@ std::pair<QString, QSize> NeededBy(const QWidget& widget)
         return {button->text(), sizeOf(button->text()) + QSize(beside, 0)};
     }
     return {};
+}
+
+// The part of a widget that its window shows, in the window's coordinates, unless other widgets cover it.
+QRect InSight(const QWidget& widget)
+{
+    QRect inSight(widget.mapTo(widget.window(), QPoint()), widget.size());
+    for (const QWidget* outer = widget.parentWidget(); outer && !widget.isWindow();
+         outer = outer->parentWidget()) {
+        inSight &= QRect(outer->mapTo(widget.window(), QPoint()), outer->size());
+        if (outer->isWindow())
+            break;
+    }
+    return inSight;
 }
 
 } // namespace
@@ -174,8 +188,10 @@ QStringList ClippedCaptions(const QWidget& parent)
     QStringList clipped;
     for (const QWidget* widget : parent.findChildren<QWidget*>()) {
         const auto [caption, needed] = NeededBy(*widget);
-        // A layout gives a widget its size only when it is shown.
-        const bool hasSize = ControlOf(widget) || widget->isVisible();
+        // A layout gives a widget its size only when it is shown. A control that is hidden, or has no room,
+        // shows no caption.
+        const bool hasSize =
+            ControlOf(widget) ? !widget->isHidden() && !InSight(*widget).isEmpty() : widget->isVisible();
         if (hasSize && !caption.isEmpty() &&
             (needed.width() > widget->width() || needed.height() > widget->height()))
             clipped << u"%1 needs %2 x %3: %4"_qs.arg(widget->objectName())
@@ -184,6 +200,81 @@ QStringList ClippedCaptions(const QWidget& parent)
                            .arg(caption);
     }
     return clipped;
+}
+
+QStringList OverlappingControls(const QWidget& parent)
+{
+    QList<const Holder*> holders;
+    if (const auto* holder = qobject_cast<const Holder*>(&parent))
+        holders << holder;
+    for (const Holder* holder : parent.findChildren<Holder*>())
+        holders << holder;
+
+    QStringList overlapping;
+    for (const Holder* holder : holders) {
+        QList<const QWidget*> shown;
+        for (const Control* control : holder->Controls()) {
+            const QWidget* widget = control->Widget();
+            const QRect inSight = InSight(*widget);
+            if (!widget->isVisible() || inSight.isEmpty())
+                continue;
+            shown << widget;
+            if (inSight.size() != widget->size())
+                overlapping << u"%1 lies over the edge of what holds it"_qs.arg(widget->objectName());
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                const QWidget* one = shown[i];
+                const QWidget* other = shown[j];
+                if (one->parentWidget() == other->parentWidget() && InSight(*one).intersects(InSight(*other)))
+                    overlapping << u"%1 and %2"_qs.arg(one->objectName(), other->objectName());
+            }
+        }
+    }
+    return overlapping;
+}
+
+QStringList AtEverySplitterPosition(QWidget& parent, const std::function<QStringList()>& check, int step)
+{
+    QList<PaneSplitter*> splitters = parent.findChildren<PaneSplitter*>();
+    splitters.removeIf([](const PaneSplitter* splitter) { return !splitter->isVisible(); });
+
+    QStringList found;
+    QHash<QString, bool> seen;
+    const auto look = [&](const QString& where) {
+        QCoreApplication::processEvents();
+        for (const QString& fault : check()) {
+            if (!std::exchange(seen[fault], true))
+                found << where + u": "_qs + fault;
+        }
+    };
+    look(u"as laid out"_qs);
+    for (PaneSplitter* splitter : splitters) {
+        const int before = splitter->position();
+        splitter->setPosition(100'000);
+        const int max = splitter->position();
+        splitter->setPosition(-100'000);
+        // Aimed at, since the bar may be held at a zone's edge or snap onto a limit.
+        for (int target = splitter->position(); target < max + step; target += step) {
+            splitter->setPosition(std::min(target, max));
+            look(u"%1 at %2"_qs.arg(splitter->objectName()).arg(splitter->position()));
+        }
+        splitter->setPosition(before);
+    }
+    QList<int> before;
+    for (PaneSplitter* splitter : splitters)
+        before << splitter->position();
+    for (const int end : {-100'000, 100'000}) {
+        QStringList where;
+        for (PaneSplitter* splitter : splitters) {
+            splitter->setPosition(end);
+            where << u"%1 at %2"_qs.arg(splitter->objectName()).arg(splitter->position());
+        }
+        look(where.join(u", "_qs));
+    }
+    for (qsizetype i = 0; i < splitters.size(); ++i)
+        splitters[i]->setPosition(before[i]);
+    return found;
 }
 
 } // namespace quillory

@@ -52,4 +52,14 @@ std::function<void(QWidget&)> ChooseRow(const QString& text);
 // frames.
 QStringList ClippedCaptions(const QWidget& parent);
 
+// The pairs of visible controls with given frames in a window or page that lie over one another, where both
+// lie in the same widget.
+QStringList OverlappingControls(const QWidget& parent);
+
+// Each splitter of a shown page or window at its limits and at every `step` pixels between them, the others
+// where they are, and then all of them together at their two ends. `check` describes what is wrong; each
+// fault is returned once, with the first position where it was seen.
+QStringList AtEverySplitterPosition(QWidget& parent, const std::function<QStringList()>& check,
+                                    int step = 25);
+
 } // namespace quillory

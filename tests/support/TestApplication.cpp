@@ -2,6 +2,7 @@
 
 #include "toolkit/Look.h"
 
+#include <QFile>
 #include <QFont>
 #include <QLocale>
 
@@ -14,7 +15,15 @@ TestApplication::TestApplication(int& argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", homePath);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qunsetenv(name);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As small a screen as the program is made for.
+    const QString screens = m_home.filePath("screens.json");
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1366, "height": 768,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        qFatal("Cannot write the test screen's settings");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
 
     m_application.emplace(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -63,6 +63,39 @@ TEST(Holder, OpensAtTheWindowsRealSizeAndReportsNoOther)
     EXPECT_TRUE(QTest::qWaitFor([&] { return resized.count() == 1; }));
 }
 
+TEST(Holder, ARowKeepsItsOrderAndStaysWithinItsMargin)
+{
+    struct Case {
+        int followerLeft;
+        bool followerShown;
+        QList<QRect> expected; // first, follower, title, last
+    };
+    const Case cases[] = {
+        {70, true, {{10, 10, 50, 20}, {70, 10, 50, 20}, {130, 10, 60, 20}, {200, 10, 50, 20}}},
+        {100, true, {{10, 10, 50, 20}, {100, 10, 50, 20}, {156, 10, 34, 20}, {200, 10, 50, 20}}},
+        {150, true, {{10, 10, 50, 20}, {144, 10, 50, 20}, {206, 10, 0, 0}, {200, 10, 50, 20}}},
+        {220, true, {{10, 10, 50, 20}, {144, 10, 50, 20}, {276, 10, 0, 0}, {200, 10, 50, 20}}},
+        {150, false, {{10, 10, 50, 20}, {150, 10, 50, 20}, {130, 10, 60, 20}, {200, 10, 50, 20}}},
+    };
+    for (const Case& each : cases) {
+        Holder page({300, 100});
+        QList<QWidget*> row;
+        row << page.Add<QPushButton>("first", {10, 10, 50, 20}, Lock::Left, "First");
+        row << page.Add<QPushButton>("follower", {70, 10, 50, 20}, Lock::None, "Follower");
+        row << page.Add<Label>("title", {130, 10, 60, 20}, Lock::LeftRight, "Title");
+        row << page.Add<QPushButton>("last", {200, 10, 50, 20}, Lock::Right, "Last");
+        page.KeepInRow(row, 6, 50);
+        row[1]->setVisible(each.followerShown);
+        ControlOf(row[1])->SetLeft(each.followerLeft);
+
+        QList<QRect> placed;
+        for (const QWidget* widget : row)
+            placed << (widget == row[1] && !each.followerShown ? each.expected[1] : widget->geometry());
+        EXPECT_EQ(placed, each.expected) << each.followerLeft;
+        EXPECT_EQ(ControlOf(row[1])->Left(), each.followerLeft);
+    }
+}
+
 TEST(Dialog, ReturnAndEscapePressTheirButtons)
 {
     Dialog dialog("Title", {300, 100});

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace quillory {
@@ -35,7 +37,10 @@ protected:
     void Prompt(const QString& button, const QString& keys)
     {
         const WhenModal prompt([&](QWidget& sheet) {
+            sheet.resize(1, 1);
+            QCoreApplication::processEvents();
             EXPECT_THAT(ClippedCaptions(sheet), IsEmpty());
+            EXPECT_THAT(OverlappingControls(sheet), IsEmpty());
             Type(keys);
         });
         Button(button).click();
@@ -53,6 +58,7 @@ TEST_F(StyleEditor, AddsAndRemovesStylesAndProperties)
 {
     Edit([&] {
         EXPECT_THAT(ClippedCaptions(*editor), IsEmpty());
+        EXPECT_THAT(OverlappingControls(*editor), IsEmpty());
         ClickCell(Styles(), 1, 0);
         Button("bDeleteStyle").click();
         for (const char* name : {"bDeleteStyle", "bAddProp", "bDeleteProp"})
@@ -69,6 +75,29 @@ TEST_F(StyleEditor, AddsAndRemovesStylesAndProperties)
     });
     EXPECT_EQ(Stored(), "/* Cells */\ntd {\n\tpadding: 2px;\n}\n/*  */\nh1 {\n\tcolor: red;\n}\n");
     EXPECT_FALSE(host.saved);
+}
+
+TEST_F(StyleEditor, NoControlLiesOverAnotherAtTheSmallestSizeWhereverTheSplitterIs)
+{
+    Edit([&] {
+        editor->resize(1, 1);
+        ClickCell(Styles(), 0, 0);
+        EXPECT_THAT(AtEverySplitterPosition(
+                        *editor, [&] { return OverlappingControls(*editor) + ClippedCaptions(*editor); }),
+                    IsEmpty());
+    });
+}
+
+TEST_F(StyleEditor, StoredBoundsPartlyOffTheScreenComeBackOnIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    DatabaseGlobals::SetVariable(db, "CSS Styles Window",
+                                 u"%1,%2,490,435"_qs.arg(screen.right() - 100).arg(screen.bottom() - 300));
+    Edit([&] {
+        EXPECT_TRUE(screen.contains(editor->frameGeometry()))
+            << testing::PrintToString(editor->frameGeometry());
+        EXPECT_EQ(editor->width(), 490);
+    });
 }
 
 TEST_F(StyleEditor, APickedColourReplacesOnlyTheColourAndSaveTakesWhatIsBeingTyped)
@@ -114,7 +143,7 @@ TEST_F(StyleEditor, CancelDropsAResetButKeepsTheWindowAsItWasLeft)
     Edit([&] {
         EXPECT_FALSE(Button("cbColor").isChecked());
         EXPECT_EQ(Styles().geometry().right() + 1, 520);
-        EXPECT_EQ(Properties().width(), 207);
+        EXPECT_EQ(Properties().width(), 205); // from the bar to 20 pixels before the edge
         EXPECT_EQ(Button("bAddProp").geometry(), QRect(536, 16, 23, 20));
     });
 }

@@ -39,6 +39,12 @@ protected:
 TEST_F(TemplateEditor, KeepsTheEditsOfBothTextsUntilSave)
 {
     EXPECT_THAT(ClippedCaptions(*editor), IsEmpty());
+    EXPECT_THAT(OverlappingControls(*editor), IsEmpty());
+    const QSize size = editor->size();
+    editor->resize(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(OverlappingControls(*editor) + ClippedCaptions(*editor), IsEmpty());
+    editor->resize(size);
     Type("my\n");
     Choose(1);
     Click("bDefault");

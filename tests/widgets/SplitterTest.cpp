@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace quillory {
 namespace {
@@ -159,6 +160,29 @@ TEST_F(SplitterTest, EachHandleTypeDrawsItsMarksAboutTheCentre)
         }
         EXPECT_EQ(drawn, expected) << type;
     }
+}
+
+TEST_F(SplitterTest, TheHandleTakesItsPaleGreysAtOnceWhenItsWindowIsNoLongerActive)
+{
+    struct PaintCount : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } painted;
+    splitter->setHandleType(2);
+    ShowActive(holder);
+    const QImage active = splitter->grab().toImage();
+    splitter->installEventFilter(&painted);
+
+    QWidget other;
+    ShowActive(other);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 0; }));
+    EXPECT_NE(splitter->grab().toImage(), active);
+    ShowActive(holder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 1; }));
 }
 
 TEST_F(SplitterTest, TheOverlayShowsTheLimitsOnlyInDebugMode)
