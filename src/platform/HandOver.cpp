@@ -173,11 +173,16 @@ void HandOverServer::Read(QLocalSocket* socket)
         return;
     case Frame::Complete:
         disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        // A start that has stopped waiting for the answer opens its files itself; a busy program may only now
+        // come to read what it sent. Its end of the connection is closed by then, and the answer cannot go.
         socket->write(kAnswer.data(), kAnswer.size());
+        const bool heard = socket->flush() && socket->state() == QLocalSocket::ConnectedState;
         socket->disconnectFromServer();
         // The receiver may open windows and run long loops, which have no place in a socket's handler.
-        QMetaObject::invokeMethod(
-            this, [this, files] { emit Received(files); }, Qt::QueuedConnection);
+        if (heard) {
+            QMetaObject::invokeMethod(
+                this, [this, files] { emit Received(files); }, Qt::QueuedConnection);
+        }
         return;
     }
 }

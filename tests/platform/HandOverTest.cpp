@@ -154,6 +154,19 @@ TEST_F(HandOverTest, APeerThatNeverFinishesIsDroppedWhileOthersAreServed)
     EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
 }
 
+// A start that got no answer in time opens its files itself, so a program that was busy until then must not.
+TEST_F(HandOverTest, FilesOfAStartThatGaveUpWaitingAreNotOpenedToo)
+{
+    // The program does not serve while this thread waits, as if it were in a long loop.
+    EXPECT_EQ(HandOver(name, {"/late.qlx"}, 300), HandOverResult::NoAnswer);
+    QTest::qWait(200);
+    EXPECT_THAT(received, IsEmpty());
+
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/a.qlx"}); }), HandOverResult::Delivered);
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.takeFirst().constFirst().toStringList(), ElementsAre("/a.qlx"));
+}
+
 TEST_F(HandOverTest, TheSocketIsTheUsersAlone)
 {
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
