@@ -172,8 +172,11 @@ class Journey:
         port, user, folder = (server.stdout.readline().strip() for _ in range(3))
 
         self.desktop.key("ctrl+4")
-        self.desktop.click(170, 165)
-        self.desktop.type(f"localhost\t{folder}\t{port}\t{user}\t{PASSWORD}")
+        # Each field is chosen and its text replaced on its own, so that nothing rests on where the keyboard goes.
+        for row, text in enumerate(("localhost", folder, port, user, PASSWORD)):
+            self.desktop.click(120, 165 + 30 * row)
+            self.desktop.key("ctrl+a")
+            self.desktop.type(text)
         self.desktop.click(170, 120)
         uploaded = served / "quillory"
         self.press_until("ctrl+u", uploaded.exists, "the upload to begin")
