@@ -91,6 +91,7 @@ void wMainWin::SetSaved(bool saved)
 void wMainWin::GoToPanel(Panel panel)
 {
     PendingEdit::CommitAll();
+    m_pages->Prepare(panel);
     ppMain->SetValue(static_cast<int>(panel));
     m_pages->Visit(CurrentPanel());
 }

@@ -61,6 +61,13 @@ void Holder::Adopt(QWidget* widget, QWidget* parent, const QString& name, Frame 
         widget->show();
 }
 
+void Holder::CatchUp(Control& control)
+{
+    control.Follow({}, m_size - m_designSize);
+    if (auto* openable = dynamic_cast<Openable*>(control.Widget()); openable && m_open)
+        openable->Open();
+}
+
 QList<Control*> Holder::Controls() const
 {
     QList<Control*> controls;

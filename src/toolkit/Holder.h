@@ -119,6 +119,18 @@ public:
         return widget;
     }
 
+    // The same, into a holder that may have opened and grown since it was built. The frame is one of the
+    // design size: the control takes the place it would have had if it had been added at the start, and opens
+    // at once if the holder has.
+    template <typename Kind, typename... Args>
+    Kind* AddLate(const QString& name, Frame frame, Locks locks, Args&&... args)
+    {
+        auto* widget = new Kind(std::forward<Args>(args)...);
+        Adopt(widget, nullptr, name, frame, locks);
+        CatchUp(*m_controls.back());
+        return widget;
+    }
+
     // In the order of adding.
     QList<Control*> Controls() const;
 
@@ -145,6 +157,7 @@ protected:
 private:
     friend Control* ControlOf(const QWidget* widget);
     void Adopt(QWidget* widget, QWidget* parent, const QString& name, Frame frame, Locks locks);
+    void CatchUp(Control& control);
 
     QSize m_designSize;
     QSize m_size;
