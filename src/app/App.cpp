@@ -48,7 +48,6 @@ App::App()
 
     m_putOffWork.setInterval(kRetryMs);
     ConnectGuarded(&m_putOffWork, &QTimer::timeout, this, &App::DoPutOffWork);
-    connect(&m_startWindow, &StartWindow::Closed, this, &App::RequestQuit);
     BindCommands();
 }
 
@@ -211,7 +210,8 @@ wMainWin& App::ShowDocument(std::unique_ptr<Document> document, const QString& f
     wMainWin* window = m_windows.emplace_back(std::make_unique<wMainWin>(std::move(document), file)).get();
     connect(window, &wMainWin::Closed, this, [this, window] { WindowClosed(window); });
     window->show();
-    m_startWindow.hide();
+    if (m_startWindow)
+        m_startWindow->hide();
     return *window;
 }
 
@@ -229,8 +229,13 @@ void App::WindowClosed(const wMainWin* window)
 
 void App::ShowStartWindowIfAlone()
 {
-    if (m_windows.empty())
-        m_startWindow.show();
+    if (!m_windows.empty())
+        return;
+    if (!m_startWindow) {
+        m_startWindow = std::make_unique<StartWindow>();
+        connect(m_startWindow.get(), &StartWindow::Closed, this, &App::RequestQuit);
+    }
+    m_startWindow->show();
 }
 
 // While a dialog waits, some command is still running, perhaps one of a closed window.

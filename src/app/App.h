@@ -56,7 +56,7 @@ private:
     void ShowStartWindowIfAlone();
     void DoPutOffWork();
 
-    StartWindow m_startWindow;
+    std::unique_ptr<StartWindow> m_startWindow; // built when it is first shown
     std::vector<std::unique_ptr<wMainWin>> m_windows;
     std::vector<std::unique_ptr<wMainWin>> m_closedWindows;
     QTimer m_putOffWork;
