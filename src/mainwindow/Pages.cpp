@@ -71,8 +71,10 @@ void Pages::Prepare(Panel panel)
     case Panel::Ftp:
         build(m_ftp, &Pages::Ftp);
         break;
-    case Panel::Roster:
     case Panel::Games:
+        m_entry->Games();
+        break;
+    case Panel::Roster:
         break;
     }
 }
@@ -104,6 +106,7 @@ ccReports& Pages::Reports()
         return *m_reports;
 
     m_reports = Page(Panel::Reports).AddLate<ccReports>("cclReports", kWholePage, Lock::All, m_window);
+    Page(Panel::Reports).OpenLate();
     ConnectGuarded(
         m_reports, &ccReports::EditReportRequested, m_reports,
         [this](std::optional<RowId> report, int fieldRow) { ReportEditor().EditReport(report, fieldRow); });
@@ -120,6 +123,7 @@ ccAddReport& Pages::ReportEditor()
     Reports();
     m_editor = Page(Panel::ReportEditor)
                    .AddLate<ccAddReport>("cclModifyReports", {0, 1, 850, 553}, Lock::TopBottom, m_window);
+    Page(Panel::ReportEditor).OpenLate();
     ConnectGuarded(m_editor, &ccAddReport::Entered, m_editor, [this] { m_window.ManageToolbar(true); });
     ConnectGuarded(m_editor, &ccAddReport::Left, m_editor, [this] {
         m_window.ManageToolbar(false);
@@ -137,6 +141,7 @@ PreferencesPage& Pages::Preferences()
 
     m_preferences =
         Page(Panel::Preferences).AddLate<PreferencesPage>("cclPreferences", kWholePage, Lock::All, m_window);
+    Page(Panel::Preferences).OpenLate();
     QObject::connect(m_preferences, &PreferencesPage::UseArrowsChanged, m_preferences,
                      [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
     // A reports page that is built later reads the height for itself.
@@ -165,6 +170,7 @@ ccImport& Pages::Import()
     auto* button =
         page.AddLate<BevelButton>("bbImport", {20, 16, 170, 24}, Lock::None, "Import Quillory File...");
     m_import = page.AddLate<ccImport>("cclImport", {0, 48, 900, 506}, Lock::All, m_window);
+    page.OpenLate();
     ConnectCommand(button, &BevelButton::clicked, button, importFile);
     ConnectGuarded(m_import, &ccImport::Imported, m_import, refresh);
     BindMenu(button, "FileImportFile", importFile);
@@ -180,6 +186,7 @@ ccFTP& Pages::Ftp()
         return CreateAllWebReports(m_window, folder, &m_window);
     };
     m_ftp = Page(Panel::Ftp).AddLate<ccFTP>("cclFTP", kWholePage, Lock::All, m_window, writeSite);
+    Page(Panel::Ftp).OpenLate();
     if (m_initialized)
         m_ftp->Initialize();
     return *m_ftp;

@@ -120,8 +120,8 @@ public:
     }
 
     // The same, into a holder that may have opened and grown since it was built. The frame is one of the
-    // design size: the control takes the place it would have had if it had been added at the start, and opens
-    // at once if the holder has.
+    // design size: the control takes the place that it would have had if it had been added at the start. Once
+    // the controls that belong together are in, OpenLate() opens them.
     template <typename Kind, typename... Args>
     Kind* AddLate(const QString& name, Frame frame, Locks locks, Args&&... args)
     {
@@ -130,6 +130,9 @@ public:
         CatchUp(*m_controls.back());
         return widget;
     }
+
+    // Opens what AddLate() has added, in its order, if the holder has opened; else Open() will.
+    void OpenLate();
 
     // In the order of adding.
     QList<Control*> Controls() const;
@@ -162,6 +165,7 @@ private:
     QSize m_designSize;
     QSize m_size;
     std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<Control*> m_unopened; // added late to an open holder
     bool m_open = false;
 };
 

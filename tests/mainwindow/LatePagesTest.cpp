@@ -14,7 +14,8 @@
 namespace quillory {
 namespace {
 
-constexpr std::array kLatePanels = {Panel::Reports, Panel::Preferences, Panel::Import, Panel::Ftp};
+constexpr std::array kLatePanels = {Panel::Games, Panel::Reports, Panel::Preferences, Panel::Import,
+                                    Panel::Ftp};
 
 class LatePages : public testing::Test {
 protected:
@@ -53,8 +54,9 @@ TEST_F(LatePages, TheMenusAnswerForPagesThatHaveNotBeenShown)
 {
     const auto states = [](wMainWin& window) {
         QStringList states;
-        for (const char* item : {"ReportsEditReport", "FieldsCheckAll", "FilePrint", "FileImportFile",
-                                 "FTPShowFTP", "FTPUploadReports", "FTPRefresh"}) {
+        for (const char* item :
+             {"GamesAddGame", "GamesNextSet", "ReportsEditReport", "FieldsCheckAll", "FilePrint",
+              "FileImportFile", "FTPShowFTP", "FTPUploadReports", "FTPRefresh"}) {
             const MenuItemState state = StateOfMenuItem(&window, item);
             states << u"%1 %2"_qs.arg(item).arg(state.enabled);
         }
@@ -64,7 +66,7 @@ TEST_F(LatePages, TheMenusAnswerForPagesThatHaveNotBeenShown)
     const auto visited = Open();
     VisitAll(*visited);
     EXPECT_THAT(states(*fresh), testing::ElementsAreArray(states(*visited)));
-    EXPECT_THAT(states(*fresh), testing::Contains(QString("FilePrint 1")));
+    EXPECT_THAT(states(*fresh), testing::IsSupersetOf({QString("GamesAddGame 1"), QString("FilePrint 1")}));
 
     // A shortcut reaches a page that has not been shown.
     const auto other = Open();
@@ -110,12 +112,14 @@ TEST_F(LatePages, SavingWritesTheSettingsOfPagesThatHaveNotBeenShown)
         return Rows(Document::Open(file)->quilloryDB(), "SELECT Name, Value FROM Variables ORDER BY Name");
     };
     const auto fresh = Open();
-    DatabaseGlobals::DeleteVariable(fresh->quilloryDB(), "ssReportsVert");
+    for (const char* variable : {"ssReportsVert", "SplitterGames"})
+        DatabaseGlobals::DeleteVariable(fresh->quilloryDB(), variable);
     const QStringList unvisited = saved(*fresh);
     const auto visited = Open();
     VisitAll(*visited);
     EXPECT_THAT(unvisited, testing::ElementsAreArray(saved(*visited)));
     EXPECT_THAT(unvisited, testing::Contains(HasText("ssReportsVert|")));
+    EXPECT_THAT(unvisited, testing::Contains(HasText("SplitterGames|")));
 }
 
 } // namespace
