@@ -56,11 +56,12 @@ void MeasureImport()
     large->Save(book);
 
     // A window for each round, on the import page with the file chosen, as the user leaves it before the
-    // click.
+    // click. The games have been looked at, so their grids are there to be refilled.
     std::vector<std::unique_ptr<wMainWin>> windows;
     for (int round = 0; round < kRounds; ++round) {
         auto& window = *windows.emplace_back(std::make_unique<wMainWin>(Document::Open(book), book));
         window.show();
+        window.GoToPanel(Panel::Games);
         window.GoToPanel(Panel::Import);
         auto* page = window.findChild<ccImport*>("cclImport");
         DelimitedFile lines(headed, u'\t');
