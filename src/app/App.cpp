@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QThread>
@@ -51,10 +52,20 @@ App::App()
     BindCommands();
 }
 
-App::~App() = default;
+App::~App()
+{
+    if (m_fontReader)
+        m_fontReader->wait();
+}
 
 void App::Launch(const QStringList& documents)
 {
+    // Reading the system's list of fonts takes a while. The first window needs it only once its document has
+    // been decrypted, which takes longer still, so the two go side by side.
+    if (!m_fontReader) {
+        m_fontReader.reset(QThread::create([] { QFontDatabase::families(); }));
+        m_fontReader->start();
+    }
     RecentFilesMgr::Load();
     for (const QString& file : documents)
         OpenDocument(file);

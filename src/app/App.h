@@ -5,6 +5,7 @@
 #include "model/Document.h"
 
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -62,6 +63,7 @@ private:
     QTimer m_putOffWork;
     bool m_quitRequested = false;
     bool m_quitting = false;
+    std::unique_ptr<QThread> m_fontReader;
 };
 
 } // namespace quillory
