@@ -60,7 +60,7 @@ void MeasureLaunch(const Book& book)
 {
     const Figures times = Race(
         book.rounds, [&] { Launch("program", book.file); }, [&] { Launch("empty", book.file); });
-    Print("Launch", book.name, times, {1.5});
+    Print("Launch", book.name, times, {book.launchRatio});
 }
 
 void MeasureMemory(const Book& book)

@@ -13,7 +13,8 @@ inline constexpr double kFrameMs = 16;
 struct Book {
     QString name;
     QString file;
-    int rounds; // of each measurement
+    int rounds;         // of each measurement
+    double launchRatio; // how many times the empty window's launch ours may take
 };
 
 using Work = std::function<void()>;

@@ -3,11 +3,13 @@
 #include "ftp/FtpServer.h"
 #include "ftppage/RemoteSite.h"
 #include "import/DelimitedFile.h"
-#include "import/RowImport.h"
+#include "import/ccImport.h"
+#include "mainwindow/wMainWin.h"
 #include "model/db/RecordText.h"
 #include "platform/Files.h"
 #include "tools/InventedSeason.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 
@@ -39,25 +41,47 @@ void MeasureImport()
     const std::unique_ptr<Document> large = InventSeason(100, 1000);
     Database& db = large->quilloryDB();
     const QTemporaryDir folder;
-    const QString file = folder.filePath("statistics.txt");
     const RecordSet stats = db.Query("SELECT * FROM Stats");
+    const QString file = folder.filePath("statistics.txt");
+    const QString headed = folder.filePath("headed.txt");
     ReplaceFile(file, (ToDelimitedText(stats, "\t", "\n", Header::Without) + u'\n').toUtf8(), Sync::Later);
+    ReplaceFile(headed, (ToDelimitedText(stats, "\t", "\n", Header::With) + u'\n').toUtf8(), Sync::Later);
 
-    const auto ours = [&] {
-        const std::unique_ptr<Document> document = Document::Create(Sport::baseball);
-        Transaction transaction(document->quilloryDB());
-        RowImport rows(document->quilloryDB(), {"Stats", GetTableColumnNames(db, "Stats", Key::With)});
-        DelimitedFile lines(file, u'\t');
-        while (std::optional<Line> line = lines.ReadLine())
-            rows.Insert(std::move(*line));
-        transaction.Commit();
-    };
+    // The season's players and games are in, and its statistics come from a spreadsheet.
     QString script;
     for (const Record definition : db.Query("SELECT sql FROM sqlite_master WHERE tbl_name = 'Stats'"))
         script += definition[0].Text() + ";\n";
+    db.Execute("DELETE FROM Stats");
+    const QString book = folder.filePath("book.qlx");
+    large->Save(book);
+
+    // A window for each round, on the import page with the file chosen, as the user leaves it before the
+    // click. The games have been looked at, so their grids are there to be refilled.
+    std::vector<std::unique_ptr<wMainWin>> windows;
+    for (int round = 0; round < kRounds; ++round) {
+        auto& window = *windows.emplace_back(std::make_unique<wMainWin>(Document::Open(book), book));
+        window.show();
+        window.GoToPanel(Panel::Games);
+        window.GoToPanel(Panel::Import);
+        auto* page = window.findChild<ccImport*>("cclImport");
+        DelimitedFile lines(headed, u'\t');
+        page->OpenFromData({*lines.ReadLine(), *lines.ReadLine()}, ImportTable::Stats, true, 1);
+        page->ImportFile->setText(headed);
+        QApplication::processEvents();
+    }
+
+    // Until the grids have been refilled and the window painted.
+    size_t round = 0;
+    const auto ours = [&] {
+        wMainWin& window = *windows.at(round++);
+        window.findChild<ccImport*>("cclImport")->bImport->click();
+        QApplication::processEvents();
+        if (window.quilloryDB().QueryValue("SELECT count(*) FROM Stats").Int() != stats.RecordCount())
+            throw Error("The import is not complete.");
+    };
     script += ".mode tabs\n.import '" + file + "' Stats\n";
     const auto shell = [&] { Run("sqlcipher", {"-bail", ":memory:"}, script.toUtf8()); };
-    Print(u"Import %1 lines"_qs.arg(stats.RecordCount()), "-", Race(kRounds, ours, shell), {1.5});
+    Print(u"Import %1 lines + grids"_qs.arg(stats.RecordCount()), "-", Race(kRounds, ours, shell), {1.25});
 }
 
 void MeasureUpload()

@@ -1,4 +1,4 @@
-// Measures the program against floors, on a season and on a large book.
+// Measures the program against floors, on a season and on a large book: all, or the one named.
 #include "bench/Measure.h"
 #include "toolkit/Look.h"
 #include "tools/InventedSeason.h"
@@ -11,22 +11,33 @@ using namespace quillory::bench;
 
 namespace {
 
-void MeasureAll()
+// Only the measurement named `only`, when one is.
+void MeasureAll(const QString& only)
 {
     const QTemporaryDir folder;
-    const Book season{"season", folder.filePath("season.qlx"), 7};
-    const Book large{"large", folder.filePath("large.qlx"), 3};
+    const Book season{"season", folder.filePath("season.qlx"), 7, 1.25};
+    const Book large{"large", folder.filePath("large.qlx"), 3, 1.5};
     InventSeason(40, 162)->Save(season.file);
     InventSeason(100, 1000)->Save(large.file);
+    const auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
 
     PrintHeading();
-    for (const auto measure : {MeasureLaunch, MeasureOpenAndSave, MeasureWindow, MeasureWebsite}) {
-        measure(season);
-        measure(large);
+    const std::pair<const char*, void (*)(const Book&)> byBook[] = {{"launch", MeasureLaunch},
+                                                                    {"open", MeasureOpenAndSave},
+                                                                    {"window", MeasureWindow},
+                                                                    {"website", MeasureWebsite}};
+    for (const auto& [name, measure] : byBook) {
+        if (wanted(name)) {
+            measure(season);
+            measure(large);
+        }
     }
-    MeasureImport();
-    MeasureUpload();
-    MeasureMemory(large);
+    if (wanted("import"))
+        MeasureImport();
+    if (wanted("upload"))
+        MeasureUpload();
+    if (wanted("memory"))
+        MeasureMemory(large);
 }
 
 } // namespace
@@ -39,7 +50,7 @@ int main(int argc, char** argv)
         const QStringList arguments = QApplication::arguments();
         if (arguments.size() == 3)
             return LaunchAndReport(arguments[1], arguments[2]);
-        MeasureAll();
+        MeasureAll(arguments.value(1));
     } catch (const std::exception& error) {
         qCritical("%s", error.what());
         return 1;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QThread>
@@ -50,14 +51,23 @@ App::App()
 
     m_putOffWork.setInterval(kRetryMs);
     ConnectGuarded(&m_putOffWork, &QTimer::timeout, this, &App::DoPutOffWork);
-    connect(&m_startWindow, &StartWindow::Closed, this, &App::RequestQuit);
     BindCommands();
 }
 
-App::~App() = default;
+App::~App()
+{
+    if (m_fontReader)
+        m_fontReader->wait();
+}
 
 void App::Launch(const QStringList& documents)
 {
+    // Reading the system's list of fonts takes a while. The first window needs it only once its document has
+    // been decrypted, which takes longer still, so the two go side by side.
+    if (!m_fontReader) {
+        m_fontReader.reset(QThread::create([] { QFontDatabase::families(); }));
+        m_fontReader->start();
+    }
     RecentFilesMgr::Load();
     for (const QString& file : documents)
         OpenDocument(file);
@@ -232,7 +242,8 @@ wMainWin& App::ShowDocument(std::unique_ptr<Document> document, const QString& f
     wMainWin* window = m_windows.emplace_back(std::make_unique<wMainWin>(std::move(document), file)).get();
     connect(window, &wMainWin::Closed, this, [this, window] { WindowClosed(window); });
     window->show();
-    m_startWindow.hide();
+    if (m_startWindow)
+        m_startWindow->hide();
     return *window;
 }
 
@@ -250,8 +261,13 @@ void App::WindowClosed(const wMainWin* window)
 
 void App::ShowStartWindowIfAlone()
 {
-    if (m_windows.empty())
-        m_startWindow.show();
+    if (!m_windows.empty())
+        return;
+    if (!m_startWindow) {
+        m_startWindow = std::make_unique<StartWindow>();
+        connect(m_startWindow.get(), &StartWindow::Closed, this, &App::RequestQuit);
+    }
+    m_startWindow->show();
 }
 
 // While a dialog waits or a long loop yields, some command is still running, perhaps one of a closed window.
@@ -289,7 +305,7 @@ QWidget* App::FrontWindow()
         return m_frontWindow;
     if (!m_windows.empty())
         return m_windows.back().get();
-    return m_startWindow.isVisible() ? &m_startWindow : nullptr;
+    return m_startWindow && m_startWindow->isVisible() ? m_startWindow.get() : nullptr;
 }
 
 } // namespace quillory

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -63,7 +64,7 @@ private:
     void OpenHandedOver();
     QWidget* FrontWindow();
 
-    StartWindow m_startWindow;
+    std::unique_ptr<StartWindow> m_startWindow; // built when it is first shown
     std::vector<std::unique_ptr<wMainWin>> m_windows;
     std::vector<std::unique_ptr<wMainWin>> m_closedWindows;
     QTimer m_putOffWork;
@@ -71,6 +72,7 @@ private:
     QPointer<wMainWin> m_frontWindow;
     bool m_quitRequested = false;
     bool m_quitting = false;
+    std::unique_ptr<QThread> m_fontReader;
 };
 
 } // namespace quillory

@@ -2,6 +2,8 @@
 
 #include "model/DocumentHost.h"
 #include "model/db/Variables.h"
+#include "platform/Command.h"
+#include "toolkit/MenuDispatch.h"
 #include "widgets/PaneSplitter.h"
 
 namespace quillory {
@@ -14,58 +16,101 @@ constexpr auto kSplitterPosition = "SplitterGames";
 
 } // namespace
 
-EntryPages::EntryPages(DocumentHost& host, Holder& rosterPage, Holder& gamesPage) : m_host(host)
+EntryPages::EntryPages(DocumentHost& host, Holder& rosterPage, Holder& gamesPage)
+    : m_host(host), m_gamesPage(gamesPage)
 {
     cclRoster = rosterPage.Add<ccRoster>("cclRoster", {0, 0, 900, 554}, Lock::All, host);
-    cclGames =
-        gamesPage.Add<ccGames>("cclGames", {20, 0, 314, 554}, Lock::Left | Lock::TopBottom, host, *cclRoster);
-    SplitterGames = gamesPage.Add<ccPaneSplitter>("SplitterGames", {334, 0, 10, 554}, Lock::TopBottom);
-    cclStats = gamesPage.Add<ccStats>("cclStats", {344, 0, 536, 554}, Lock::All, host);
+    // Some of the menus' items belong to the games page.
+    BindMenusOnDemand(&gamesPage, [this] { Games(); });
+}
 
-    ConnectGuarded(cclGames, &ccGames::GameSelected, cclStats, &ccStats::ShowGame);
-    QObject::connect(cclGames, &ccGames::GameEntered, cclStats->lbStats1, qOverload<>(&QWidget::setFocus));
-    ConnectGuarded(cclRoster, &ccRoster::PlayersChanged, cclStats, &ccStats::UpdateLists);
-    ConnectGuarded(cclRoster->lbRoster, &DatabaseListbox::StructureChanged, cclStats,
-                   &ccStats::UpdateColumns);
+ccGames& EntryPages::Games()
+{
+    BuildGamesPage();
+    return *m_games;
+}
 
-    SplitterGames->MinLimitOffset = SplitterGames->MaxLimitOffset = 200;
-    ConnectGuarded(SplitterGames, &PaneSplitter::Opened, SplitterGames, [this] {
-        SplitterGames->attach(cclGames);
-        SplitterGames->attach(cclStats);
-        SplitterGames->setHandleType(3);
-        SplitterGames->handleCount = 1;
+PaneSplitter& EntryPages::Splitter()
+{
+    BuildGamesPage();
+    return *m_splitter;
+}
+
+ccStats& EntryPages::Stats()
+{
+    BuildGamesPage();
+    return *m_stats;
+}
+
+void EntryPages::BuildGamesPage()
+{
+    if (m_games)
+        return;
+
+    m_games = m_gamesPage.AddLate<ccGames>("cclGames", {20, 0, 314, 554}, Lock::Left | Lock::TopBottom,
+                                           m_host, *cclRoster);
+    m_splitter = m_gamesPage.AddLate<ccPaneSplitter>("SplitterGames", {334, 0, 10, 554}, Lock::TopBottom);
+    m_stats = m_gamesPage.AddLate<ccStats>("cclStats", {344, 0, 536, 554}, Lock::All, m_host);
+
+    ConnectGuarded(m_games, &ccGames::GameSelected, m_stats, &ccStats::ShowGame);
+    QObject::connect(m_games, &ccGames::GameEntered, m_stats->lbStats1, qOverload<>(&QWidget::setFocus));
+    ConnectGuarded(cclRoster, &ccRoster::PlayersChanged, m_stats, &ccStats::UpdateLists);
+    ConnectGuarded(cclRoster->lbRoster, &DatabaseListbox::StructureChanged, m_stats, &ccStats::UpdateColumns);
+
+    m_splitter->MinLimitOffset = m_splitter->MaxLimitOffset = 200;
+    ConnectGuarded(m_splitter, &PaneSplitter::Opened, m_splitter, [this] {
+        m_splitter->attach(m_games);
+        m_splitter->attach(m_stats);
+        m_splitter->setHandleType(3);
+        m_splitter->handleCount = 1;
     });
+    m_gamesPage.OpenLate();
+    if (m_initialized)
+        InitializeGamesPage();
 }
 
 void EntryPages::Initialize()
 {
-    Database& db = m_host.quilloryDB();
     cclRoster->Initialize();
-    cclGames->Initialize();
-    cclStats->Initialize();
-    SetUseArrows(GetVariableBool(db, "Use Arrow Keys", false));
-    SplitterGames->setPosition(GetVariableInt(db, kSplitterPosition, SplitterGames->position()));
+    if (m_games)
+        InitializeGamesPage();
+    SetUseArrows(GetVariableBool(m_host.quilloryDB(), "Use Arrow Keys", false));
+    m_initialized = true;
+}
+
+void EntryPages::InitializeGamesPage()
+{
+    m_games->Initialize();
+    m_stats->Initialize();
+    SetUseArrows(m_useArrows);
+    m_splitter->setPosition(GetVariableInt(m_host.quilloryDB(), kSplitterPosition, m_splitter->position()));
 }
 
 void EntryPages::SavePrefs()
 {
+    // Its settings are written even if it has never been shown, as its splitter's place.
+    BuildGamesPage();
     cclRoster->SaveRosterPrefs();
-    cclGames->SaveGamePrefs();
-    cclStats->SavePrefs();
-    SetVariableInt(m_host.quilloryDB(), kSplitterPosition, SplitterGames->position());
+    m_games->SaveGamePrefs();
+    m_stats->SavePrefs();
+    SetVariableInt(m_host.quilloryDB(), kSplitterPosition, m_splitter->position());
 }
 
 void EntryPages::SetUseArrows(bool useArrows)
 {
-    for (DatabaseListbox* list :
-         {cclRoster->lbRoster, cclGames->lbGames, cclStats->lbStats1, cclStats->lbStats2})
-        list->UseArrows = useArrows;
+    m_useArrows = useArrows;
+    cclRoster->lbRoster->UseArrows = useArrows;
+    if (m_games) {
+        for (DatabaseListbox* list : {m_games->lbGames, m_stats->lbStats1, m_stats->lbStats2})
+            list->UseArrows = useArrows;
+    }
 }
 
 void EntryPages::UpdateLists()
 {
     cclRoster->lbRoster->UpdateList();
-    cclGames->lbGames->UpdateList(); // and with it the statistics
+    if (m_games)
+        m_games->lbGames->UpdateList(); // and with it the statistics
 }
 
 } // namespace quillory

@@ -7,6 +7,8 @@
 
 namespace quillory {
 
+// The games page, with its statistics, is built when it is first asked for or when its window's menus are
+// first looked at, and then reads the document as it would have at the start.
 class EntryPages {
     Q_DISABLE_COPY_MOVE(EntryPages)
 
@@ -15,9 +17,11 @@ public:
     EntryPages(DocumentHost& host, Holder& rosterPage, Holder& gamesPage);
 
     ccRoster* cclRoster;
-    ccGames* cclGames;
-    PaneSplitter* SplitterGames;
-    ccStats* cclStats;
+
+    // Each builds the games page if it is not there yet.
+    ccGames& Games();
+    PaneSplitter& Splitter();
+    ccStats& Stats();
 
     // Once the holders have opened.
     void Initialize();
@@ -31,7 +35,16 @@ public:
     void UpdateLists();
 
 private:
+    void BuildGamesPage();
+    void InitializeGamesPage();
+
     DocumentHost& m_host;
+    Holder& m_gamesPage;
+    ccGames* m_games = nullptr;
+    PaneSplitter* m_splitter = nullptr;
+    ccStats* m_stats = nullptr;
+    bool m_initialized = false;
+    bool m_useArrows = false;
 };
 
 } // namespace quillory

@@ -24,6 +24,33 @@ Value WhenEmpty(Database& db, const ColumnSchema& column)
     return column.Default ? db.QueryReadOnly("SELECT " + *column.Default).At(0, 0) : Value();
 }
 
+// The engine's own rule for the affinity of a declared type: only TEXT and none keep a number's text.
+bool HasNumericAffinity(const QString& declaredType)
+{
+    const QString type = declaredType.toUpper();
+    if (type.contains(u"INT"))
+        return true;
+    const bool text = type.contains(u"CHAR") || type.contains(u"CLOB") || type.contains(u"TEXT");
+    return !text && !type.contains(u"BLOB") && !type.isEmpty();
+}
+
+// A whole number as the engine reads one from a text: digits, perhaps after a minus. Anything else, a number
+// too long for 64 bits among them, is left to the engine as text.
+std::optional<qint64> WholeNumber(QStringView text)
+{
+    constexpr int kLongest = 18; // digits that cannot overflow
+    const QStringView digits = text.startsWith(u'-') ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > kLongest)
+        return std::nullopt;
+    qint64 number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + (digit.unicode() - u'0');
+    }
+    return digits.size() == text.size() ? number : -number;
+}
+
 bool IsEmpty(const Value& field)
 {
     const auto* text = std::get_if<QString>(&field.Stored());
@@ -38,7 +65,8 @@ RowImport::RowImport(Database& db, const Mapping& mapping) : m_insert(db.Prepare
         if (mapping.columns[field].isEmpty())
             continue;
         const auto column = db.FindColumn(mapping.table, mapping.columns[field]).value_or(ColumnSchema());
-        m_targets.push_back({size_t(field), column.Type == FieldType::Boolean, WhenEmpty(db, column)});
+        m_targets.push_back({size_t(field), column.Type == FieldType::Boolean,
+                             HasNumericAffinity(column.DeclaredType), WhenEmpty(db, column)});
     }
 }
 
@@ -47,22 +75,28 @@ void RowImport::Insert(Line line)
     if (std::ranges::all_of(line, IsEmpty))
         return;
 
-    Values values;
-    values.reserve(m_targets.size());
+    // A number is bound as one, which the engine stores as it would have stored its text, only sooner.
+    m_values.clear();
     for (const Target& target : m_targets) {
         if (target.field >= line.size()) {
             throw DatabaseError(kGeneralError,
-                                u"%1 values for %2 columns"_qs.arg(values.size()).arg(m_targets.size()));
+                                u"%1 values for %2 columns"_qs.arg(m_values.size()).arg(m_targets.size()));
         }
         Value& field = line[target.field];
-        if (IsEmpty(field))
-            values.push_back(target.whenEmpty);
-        else if (target.isBoolean)
-            values.emplace_back(DatabaseGlobals::ConvertToBooleanSQLData(field.Text()));
+        if (IsEmpty(field)) {
+            m_values.push_back(target.whenEmpty);
+            continue;
+        }
+        if (target.isBoolean)
+            field = DatabaseGlobals::ConvertToBooleanSQLData(field.Text());
+        const auto* text = std::get_if<QString>(&field.Stored());
+        const std::optional<qint64> number = text && target.isNumeric ? WholeNumber(*text) : std::nullopt;
+        if (number)
+            m_values.emplace_back(*number);
         else
-            values.push_back(std::move(field));
+            m_values.push_back(std::move(field));
     }
-    m_insert.Execute(values);
+    m_insert.Execute(m_values);
     ++m_inserted;
 }
 

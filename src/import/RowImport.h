@@ -28,11 +28,13 @@ private:
     struct Target {
         size_t field;
         bool isBoolean;
+        bool isNumeric; // the engine turns a text that reads as a number into one
         Value whenEmpty;
     };
 
     Statement m_insert;
     std::vector<Target> m_targets;
+    Values m_values; // kept, so that a line costs no allocation of its own
     int m_inserted = 0;
 };
 

@@ -33,11 +33,7 @@ Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(pan
         panel.AddPage();
 
     m_entry = std::make_unique<EntryPages>(window, Page(Panel::Roster), Page(Panel::Games));
-    AddReports();
-    AddReportEditor();
-    AddPreferences();
-    AddImport();
-    AddFtp();
+    BindMenusOnDemand(&panel, [this] { BuildMenuPages(); });
 }
 
 Pages::~Pages() = default;
@@ -45,24 +41,61 @@ Pages::~Pages() = default;
 void Pages::Initialize()
 {
     m_entry->Initialize();
-    m_reports->Initialize();
-    m_preferences->Load();
-    m_ftp->Initialize();
+    if (m_reports)
+        m_reports->Initialize();
+    if (m_preferences)
+        m_preferences->Load();
+    if (m_ftp)
+        m_ftp->Initialize();
+    m_initialized = true;
 }
 
 void Pages::FillNewDocument()
 {
-    m_reports->ImportReport(m_window.sport().DefaultReports());
+    Reports().ImportReport(m_window.sport().DefaultReports());
     m_entry->cclRoster->AddPlayer();
+}
+
+void Pages::Prepare(Panel panel)
+{
+    const auto build = [&](auto* page, auto& (Pages::*builder)()) {
+        if (!page && m_initialized)
+            m_justBuilt = panel;
+        (this->*builder)();
+    };
+    switch (panel) {
+    case Panel::Reports:
+        build(m_reports, &Pages::Reports);
+        break;
+    case Panel::ReportEditor:
+        build(m_editor, &Pages::ReportEditor);
+        break;
+    case Panel::Preferences:
+        build(m_preferences, &Pages::Preferences);
+        break;
+    case Panel::Import:
+        build(m_import, &Pages::Import);
+        break;
+    case Panel::Ftp:
+        build(m_ftp, &Pages::Ftp);
+        break;
+    case Panel::Games:
+        m_entry->Games();
+        break;
+    case Panel::Roster:
+        break;
+    }
 }
 
 void Pages::Visit(Panel panel)
 {
+    if (std::exchange(m_justBuilt, std::nullopt) == panel)
+        return;
     // Another page may have changed a variable, as the reports page does with a filter that fails.
     if (panel == Panel::Preferences)
-        m_preferences->Load();
+        Preferences().Load();
     else if (panel == Panel::Reports)
-        m_reports->LoadReport();
+        Reports().LoadReport();
 }
 
 void Pages::FocusMainList(Panel panel)
@@ -91,43 +124,74 @@ SelectListbox* Pages::WorkingGrid() const
 
 void Pages::SavePrefs()
 {
-    m_preferences->SavePrefs();
+    // A page that has never been built may still have settings to write, such as its splitters' places.
+    BuildMenuPages();
+    Preferences().SavePrefs();
     m_entry->SavePrefs();
     m_reports->SaveReportPrefs();
     m_ftp->SavePrefs();
 }
 
-void Pages::AddReports()
+ccReports& Pages::Reports()
 {
-    m_reports = Page(Panel::Reports).Add<ccReports>("cclReports", kWholePage, Lock::All, m_window);
+    if (m_reports)
+        return *m_reports;
+
+    m_reports = Page(Panel::Reports).AddLate<ccReports>("cclReports", kWholePage, Lock::All, m_window);
+    Page(Panel::Reports).OpenLate();
+    ConnectGuarded(
+        m_reports, &ccReports::EditReportRequested, m_reports,
+        [this](std::optional<RowId> report, int fieldRow) { ReportEditor().EditReport(report, fieldRow); });
+    if (m_initialized)
+        m_reports->Initialize();
+    return *m_reports;
 }
 
-void Pages::AddReportEditor()
+ccAddReport& Pages::ReportEditor()
 {
-    auto* editor = Page(Panel::ReportEditor)
-                       .Add<ccAddReport>("cclModifyReports", {0, 1, 850, 553}, Lock::TopBottom, m_window);
-    ConnectGuarded(m_reports, &ccReports::EditReportRequested, editor, &ccAddReport::EditReport);
-    ConnectGuarded(editor, &ccAddReport::Entered, editor, [this] { m_window.ManageToolbar(true); });
-    ConnectGuarded(editor, &ccAddReport::Left, editor, [this] {
+    if (m_editor)
+        return *m_editor;
+
+    Reports();
+    m_editor = Page(Panel::ReportEditor)
+                   .AddLate<ccAddReport>("cclModifyReports", {0, 1, 850, 553}, Lock::TopBottom, m_window);
+    Page(Panel::ReportEditor).OpenLate();
+    ConnectGuarded(m_editor, &ccAddReport::Entered, m_editor, [this] { m_window.ManageToolbar(true); });
+    ConnectGuarded(m_editor, &ccAddReport::Left, m_editor, [this] {
         m_window.ManageToolbar(false);
         m_reports->RefreshReportList();
     });
-    BindMenu(editor, "editReportSave", [editor] { editor->SaveReportAndReturn(); });
-    BindMenu(editor, "editReportCancel", [editor] { editor->CleanUp(); });
+    BindMenu(m_editor, "editReportSave", [editor = m_editor] { editor->SaveReportAndReturn(); });
+    BindMenu(m_editor, "editReportCancel", [editor = m_editor] { editor->CleanUp(); });
+    return *m_editor;
 }
 
-void Pages::AddPreferences()
+PreferencesPage& Pages::Preferences()
 {
+    if (m_preferences)
+        return *m_preferences;
+
     m_preferences =
-        Page(Panel::Preferences).Add<PreferencesPage>("cclPreferences", kWholePage, Lock::All, m_window);
+        Page(Panel::Preferences).AddLate<PreferencesPage>("cclPreferences", kWholePage, Lock::All, m_window);
+    Page(Panel::Preferences).OpenLate();
     QObject::connect(m_preferences, &PreferencesPage::UseArrowsChanged, m_preferences,
                      [this](bool useArrows) { m_entry->SetUseArrows(useArrows); });
-    QObject::connect(m_preferences, &PreferencesPage::ReportRowHeightChanged, m_reports,
-                     &ccReports::SetRowHeight);
+    // A reports page that is built later reads the height for itself.
+    QObject::connect(m_preferences, &PreferencesPage::ReportRowHeightChanged, m_preferences,
+                     [this](int height) {
+                         if (m_reports)
+                             m_reports->SetRowHeight(height);
+                     });
+    if (m_initialized)
+        m_preferences->Load();
+    return *m_preferences;
 }
 
-void Pages::AddImport()
+ccImport& Pages::Import()
 {
+    if (m_import)
+        return *m_import;
+
     const auto refresh = [this] {
         m_entry->UpdateLists();
         Visit(m_window.CurrentPanel());
@@ -136,19 +200,35 @@ void Pages::AddImport()
 
     Holder& page = Page(Panel::Import);
     auto* button =
-        page.Add<BevelButton>("bbImport", {20, 16, 170, 24}, Lock::None, "Import Quillory File...");
-    auto* files = page.Add<ccImport>("cclImport", {0, 48, 900, 506}, Lock::All, m_window);
+        page.AddLate<BevelButton>("bbImport", {20, 16, 170, 24}, Lock::None, "Import Quillory File...");
+    m_import = page.AddLate<ccImport>("cclImport", {0, 48, 900, 506}, Lock::All, m_window);
+    page.OpenLate();
     ConnectCommand(button, &BevelButton::clicked, button, importFile);
-    ConnectGuarded(files, &ccImport::Imported, files, refresh);
+    ConnectGuarded(m_import, &ccImport::Imported, m_import, refresh);
     BindMenu(button, "FileImportFile", importFile);
+    return *m_import;
 }
 
-void Pages::AddFtp()
+ccFTP& Pages::Ftp()
 {
+    if (m_ftp)
+        return *m_ftp;
+
     const auto writeSite = [this](const QString& folder) {
         return CreateAllWebReports(m_window, folder, &m_window);
     };
-    m_ftp = Page(Panel::Ftp).Add<ccFTP>("cclFTP", kWholePage, Lock::All, m_window, writeSite);
+    m_ftp = Page(Panel::Ftp).AddLate<ccFTP>("cclFTP", kWholePage, Lock::All, m_window, writeSite);
+    Page(Panel::Ftp).OpenLate();
+    if (m_initialized)
+        m_ftp->Initialize();
+    return *m_ftp;
+}
+
+void Pages::BuildMenuPages()
+{
+    Reports();
+    Import();
+    Ftp();
 }
 
 } // namespace quillory

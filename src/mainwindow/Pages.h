@@ -11,18 +11,24 @@ namespace quillory {
 class EntryPages;
 class PreferencesPage;
 class SelectListbox;
+class ccAddReport;
 class ccFTP;
+class ccImport;
 class ccReports;
 class wMainWin;
 
 inline constexpr QSize kPageSize(900, 554);
 
 // The pages know nothing of each other; what one needs of another is connected here. The panel owns them.
+//
+// The data-entry pages are built with the window. Each of the others is built when it is first needed: when
+// it is shown, when the window's menus are first looked at (some of its items belong to these pages), or
+// before the document is saved. A page built late looks and reads the document as it would have at the start.
 class Pages {
     Q_DISABLE_COPY_MOVE(Pages)
 
 public:
-    // Builds the pages at their design size.
+    // Builds the data-entry pages at their design size.
     Pages(wMainWin& window, PagePanel& panel);
     ~Pages();
 
@@ -31,6 +37,9 @@ public:
 
     // Gives a new document, whose window is showing, its default reports and a first player.
     void FillNewDocument();
+
+    // Before the page is shown.
+    void Prepare(Panel panel);
 
     // The user has asked for this page, which is now in front or was so already.
     void Visit(Panel panel);
@@ -48,19 +57,27 @@ public:
 private:
     Holder& Page(Panel panel) const { return *m_panel.Page(static_cast<int>(panel)); }
 
-    void AddReports();
-    void AddReportEditor();
-    void AddPreferences();
-    void AddImport();
-    void AddFtp();
+    // Each builds its page if it is not there yet.
+    ccReports& Reports();
+    ccAddReport& ReportEditor();
+    PreferencesPage& Preferences();
+    ccImport& Import();
+    ccFTP& Ftp();
+
+    // The pages whose menu items the window's menus may show.
+    void BuildMenuPages();
 
     wMainWin& m_window;
     PagePanel& m_panel;
+    bool m_initialized = false;
 
     std::unique_ptr<EntryPages> m_entry;
     ccReports* m_reports = nullptr;
+    ccAddReport* m_editor = nullptr;
     PreferencesPage* m_preferences = nullptr;
+    ccImport* m_import = nullptr;
     ccFTP* m_ftp = nullptr;
+    std::optional<Panel> m_justBuilt; // built for this visit, so it has just read the document
 };
 
 } // namespace quillory

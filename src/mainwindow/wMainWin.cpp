@@ -92,6 +92,7 @@ void wMainWin::SetSaved(bool saved)
 void wMainWin::GoToPanel(Panel panel)
 {
     PendingEdit::CommitAll();
+    m_pages->Prepare(panel);
     const QWidget* page = ppMain->Page(static_cast<int>(panel));
     const bool arriving = panel != CurrentPanel() || (page && !page->isAncestorOf(focusWidget()));
     ppMain->SetValue(static_cast<int>(panel));

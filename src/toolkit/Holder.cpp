@@ -66,6 +66,21 @@ void Holder::Adopt(QWidget* widget, QWidget* parent, const QString& name, Frame 
         widget->show();
 }
 
+void Holder::CatchUp(Control& control)
+{
+    control.Follow({}, m_size - m_designSize);
+    if (m_open)
+        m_unopened.push_back(&control);
+}
+
+void Holder::OpenLate()
+{
+    for (const Control* control : std::exchange(m_unopened, {})) {
+        if (auto* openable = dynamic_cast<Openable*>(control->Widget()))
+            openable->Open();
+    }
+}
+
 QList<Control*> Holder::Controls() const
 {
     QList<Control*> controls;

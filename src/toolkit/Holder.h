@@ -122,6 +122,21 @@ public:
         return widget;
     }
 
+    // The same, into a holder that may have opened and grown since it was built. The frame is one of the
+    // design size: the control takes the place that it would have had if it had been added at the start. Once
+    // the controls that belong together are in, OpenLate() opens them.
+    template <typename Kind, typename... Args>
+    Kind* AddLate(const QString& name, Frame frame, Locks locks, Args&&... args)
+    {
+        auto* widget = new Kind(std::forward<Args>(args)...);
+        Adopt(widget, nullptr, name, frame, locks);
+        CatchUp(*m_controls.back());
+        return widget;
+    }
+
+    // Opens what AddLate() has added, in its order, if the holder has opened; else Open() will.
+    void OpenLate();
+
     // In the order of adding.
     QList<Control*> Controls() const;
 
@@ -159,6 +174,7 @@ private:
     friend class Control;
     friend Control* ControlOf(const QWidget* widget);
     void Adopt(QWidget* widget, QWidget* parent, const QString& name, Frame frame, Locks locks);
+    void CatchUp(Control& control);
 
     struct Row {
         QList<Control*> controls;
@@ -172,6 +188,7 @@ private:
     QSize m_size;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<Row> m_rows;
+    std::vector<Control*> m_unopened; // added late to an open holder
     bool m_open = false;
 };
 

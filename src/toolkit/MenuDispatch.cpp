@@ -36,6 +36,34 @@ QWidget* WindowOf(QObject* object)
     return object ? static_cast<QWidget*>(object)->window() : nullptr;
 }
 
+struct PutOffBinding {
+    QPointer<QObject> owner;
+    std::function<void()> bind;
+};
+
+std::list<PutOffBinding>& PutOffBindings()
+{
+    static std::list<PutOffBinding> bindings;
+    bindings.remove_if([](const PutOffBinding& binding) { return !binding.owner; });
+    return bindings;
+}
+
+void BindWhatWasPutOff(QWidget* window)
+{
+    std::list<PutOffBinding>& all = PutOffBindings();
+    std::list<PutOffBinding> due;
+    for (auto binding = all.begin(); binding != all.end();) {
+        const auto next = std::next(binding);
+        if (WindowOf(binding->owner) == window)
+            due.splice(due.end(), all, binding);
+        binding = next;
+    }
+    for (const PutOffBinding& binding : due) {
+        if (binding.owner)
+            binding.bind();
+    }
+}
+
 // clang-format off
 bool HasSelection(const QLineEdit* field) { return field->hasSelectedText(); }
 bool HasSelection(const QTextEdit* field) { return field->textCursor().hasSelection(); }
@@ -79,6 +107,9 @@ std::optional<MenuBinding> TextFieldBinding(QWidget* widget, const QString& item
 // Copies, in the order in which they are asked: a handler may destroy its owner.
 std::vector<MenuBinding> Candidates(QWidget* window, const QString& item)
 {
+    if (window)
+        BindWhatWasPutOff(window);
+
     std::vector<MenuBinding> candidates;
     const auto collect = [&](bool needsFocus, const auto& isOwner) {
         for (const Registration& registration : RegistrationsOf(item)) {
@@ -135,6 +166,11 @@ MenuBinding& MenuBinding::Captioned(std::function<QString()> text)
 MenuBinding& BindMenu(QObject* owner, const QString& item, std::function<void()> handler)
 {
     return RegistrationsOf(item).emplace_back(Registration{owner, false, {std::move(handler)}}).binding;
+}
+
+void BindMenusOnDemand(QObject* owner, std::function<void()> bind)
+{
+    PutOffBindings().push_back({owner, std::move(bind)});
 }
 
 MenuBinding& BindFocusedMenu(QWidget* control, const QString& item, std::function<void()> handler)

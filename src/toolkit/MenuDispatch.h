@@ -28,6 +28,10 @@ struct MenuBinding {
 // widget's child object, serves that window, also while hidden. Any other owner serves the whole application.
 MenuBinding& BindMenu(QObject* owner, const QString& item, std::function<void()> handler);
 
+// Calls `bind` once, the first time that an item is looked up for the window that `owner` lies in, before the
+// look-up. A window may so put off building what binds items until someone looks at its menus.
+void BindMenusOnDemand(QObject* owner, std::function<void()> bind);
+
 // Binds only for while the focus is in the control.
 MenuBinding& BindFocusedMenu(QWidget* control, const QString& item, std::function<void()> handler);
 

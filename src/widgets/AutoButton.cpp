@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -33,10 +34,7 @@ QPixmap Recolored(const QPixmap& source, QColor (*change)(QColor))
 
 AutoButton::AutoButton(Type type, const QString& helpTag) : AutoButton(PictureOf(type), helpTag) {}
 
-AutoButton::AutoButton(const QPixmap& picture, const QString& helpTag)
-    : m_enabledIcon(Pictures::WithoutWhite(picture)),
-      m_pressedIcon(makePressedIcon(picture)),
-      m_disabledIcon(makeDisabledIcon(picture))
+AutoButton::AutoButton(const QPixmap& picture, const QString& helpTag) : m_picture(picture)
 {
     setToolTip(helpTag);
     setAccessibleName(helpTag);
@@ -63,6 +61,28 @@ QPixmap AutoButton::makePressedIcon(const QPixmap& source)
     });
 }
 
+QPixmap AutoButton::Picture(Look look) const
+{
+    const QString key = u"AutoButton %1 %2"_qs.arg(m_picture.cacheKey()).arg(static_cast<int>(look));
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+
+    switch (look) {
+    case Look::Enabled:
+        picture = Pictures::WithoutWhite(m_picture);
+        break;
+    case Look::Pressed:
+        picture = makePressedIcon(m_picture);
+        break;
+    case Look::Disabled:
+        picture = makeDisabledIcon(m_picture);
+        break;
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 bool AutoButton::hitButton(const QPoint& point) const
 {
     return rect().adjusted(1, 1, 0, 0).contains(point);
@@ -81,7 +101,10 @@ void AutoButton::keyReleaseEvent(QKeyEvent* event)
 void AutoButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, LooksPressed() ? m_pressedIcon : isEnabled() ? m_enabledIcon : m_disabledIcon);
+    painter.drawPixmap(0, 0,
+                       Picture(LooksPressed() ? Look::Pressed
+                               : isEnabled()  ? Look::Enabled
+                                              : Look::Disabled));
 }
 
 void AutoButton::UpdateLabel()

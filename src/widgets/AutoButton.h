@@ -30,7 +30,7 @@ public:
     static QPixmap makeDisabledIcon(const QPixmap& source);
     static QPixmap makePressedIcon(const QPixmap& source);
 
-    QSize sizeHint() const override { return m_enabledIcon.size(); }
+    QSize sizeHint() const override { return m_picture.size(); }
 
 protected:
     bool hitButton(const QPoint& point) const override;
@@ -39,12 +39,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    enum class Look { Enabled, Pressed, Disabled };
+
     bool LooksPressed() const { return isDown() || isChecked(); }
     void UpdateLabel();
 
-    QPixmap m_enabledIcon;
-    QPixmap m_pressedIcon;
-    QPixmap m_disabledIcon;
+    // Made when first drawn, once for all buttons with the same picture.
+    QPixmap Picture(Look look) const;
+
+    QPixmap m_picture;
 };
 
 } // namespace quillory

@@ -48,7 +48,7 @@ struct Season {
     void ChooseSetRow(const QString& text)
     {
         const WhenModal menu(ChooseRow(text));
-        QTest::mouseClick(pages.cclStats->cSetButton, Qt::LeftButton);
+        QTest::mouseClick(pages.Stats().cSetButton, Qt::LeftButton);
     }
 
     ScriptedUser user;
@@ -58,8 +58,8 @@ struct Season {
     Holder& rosterPage = *window.AddPage();
     EntryPages pages{host, rosterPage, *window.AddPage()};
     DatabaseListbox& roster = *pages.cclRoster->lbRoster;
-    DatabaseListbox& games = *pages.cclGames->lbGames;
-    DatabaseListbox& stats = *pages.cclStats->lbStats1;
+    DatabaseListbox& games = *pages.Games().lbGames;
+    DatabaseListbox& stats = *pages.Stats().lbStats1;
 };
 
 // The width of a list's column, or of a heading, in which a text shows whole.
@@ -80,10 +80,8 @@ TEST(EntryPages, EachDefaultColumnHasRoomForWhatTheProgramPutsInIt)
             for (int item = 0; item < combo->count(); ++item)
                 choices[combo->objectName().mid(2)] << combo->itemText(item);
         }
-        const std::map<qint64, const DatabaseListbox*> lists = {{1, &season.roster},
-                                                                {2, &season.games},
-                                                                {3, &season.stats},
-                                                                {4, season.pages.cclStats->lbStats2}};
+        const std::map<qint64, const DatabaseListbox*> lists = {
+            {1, &season.roster}, {2, &season.games}, {3, &season.stats}, {4, season.pages.Stats().lbStats2}};
         for (const Record field :
              season.db.Query("SELECT ListID, colExpression, aliasName, colWidth FROM ListFields "
                              "WHERE ListID <= 4 AND colWidth NOT LIKE '%*' AND colWidth > 0")) {
@@ -143,8 +141,8 @@ TEST(EntryPages, RemovingTheJerseyLocksNoStatisticInItsPlace)
 
 TEST_F(Entry, TheSplittersAndTheTeamsNameComeBack)
 {
-    pages.SplitterGames->setPosition(400);
-    pages.cclStats->SplitterStats->setPosition(300);
+    pages.Splitter().setPosition(400);
+    pages.Stats().SplitterStats->setPosition(300);
     EXPECT_TRUE(host.saved);
     pages.cclRoster->efTeamName->setText("Owls");
     EXPECT_FALSE(host.saved);
@@ -156,8 +154,8 @@ TEST_F(Entry, TheSplittersAndTheTeamsNameComeBack)
     reopened.Open();
     again.Initialize();
     EXPECT_EQ(again.cclRoster->efTeamName->text(), "Owls");
-    EXPECT_EQ(again.cclStats->x(), 410);
-    EXPECT_EQ(again.cclStats->lbStats1->size(), QSize(470, 260));
+    EXPECT_EQ(again.Stats().x(), 410);
+    EXPECT_EQ(again.Stats().lbStats1->size(), QSize(470, 260));
 }
 
 TEST_F(Entry, TabbingIntoTheNextRowShowsWhoseItIs)
@@ -186,14 +184,14 @@ TEST_F(Entry, TheNameStaysInViewAndNeverCoversTheCurrentCell)
 
 TEST_F(Entry, TheSetButtonNeverCoversTheHeading)
 {
-    const ccStats& page = *pages.cclStats;
+    const ccStats& page = pages.Stats();
     for (const int position : {560, 670}) {
-        pages.SplitterGames->setPosition(position);
+        pages.Splitter().setPosition(position);
         EXPECT_FALSE(page.stStatHeading1->geometry().intersects(page.cSetButton->geometry()));
         EXPECT_THAT(ClippedCaptions(window), IsEmpty());
         EXPECT_THAT(OverlappingControls(window), IsEmpty());
     }
-    pages.SplitterGames->setPosition(334);
+    pages.Splitter().setPosition(334);
     EXPECT_EQ(page.stStatHeading1->text(), "Batting/Fielding Statistics");
     EXPECT_EQ(page.stStatHeading1->geometry().center().x(), page.rect().center().x());
 }
@@ -220,8 +218,8 @@ TEST_F(Entry, TheStatisticsFollowTheRosterAndAreEmptyWithoutAGame)
     EXPECT_THAT(ColumnTexts(stats, kPlayerColumn), ElementsAre("Li, Ann", "Ray, Cy"));
 
     games.SetListIndex(-1);
-    pages.cclStats->UpdateLists();
-    EXPECT_EQ(stats.ListCount() + pages.cclStats->lbStats2->ListCount(), 0);
+    pages.Stats().UpdateLists();
+    EXPECT_EQ(stats.ListCount() + pages.Stats().lbStats2->ListCount(), 0);
     EXPECT_FALSE(StateOfMenuItem(&window, "GamesEditGame").enabled);
 }
 
@@ -239,7 +237,7 @@ TEST_F(Entry, ADraggedOrderOutlastsAClickOnAHeading)
 TEST_F(Entry, WithoutItsOrderColumnADragOnlyWarns)
 {
     db.Execute("UPDATE ListFields SET Show = 0 WHERE colExpression = 'Stats.BatOrder'");
-    pages.cclStats->UpdateColumns();
+    pages.Stats().UpdateColumns();
     for (const bool ticked : {false, true}) {
         const WhenModal warning([&](QWidget& sheet) {
             if (ticked)

@@ -40,8 +40,9 @@ struct Editing {
     ScriptedUser user;
     QTemporaryDir folder;
     wMainWin window;
-    Listbox& reports = Find<Listbox>(window, "lbReportsList");
-    QWidget& editor = Find(window, "cclModifyReports");
+    // The pages are there once they have been asked for.
+    Listbox& Reports() const { return Find<Listbox>(window, "lbReportsList"); }
+    QWidget& Editor() const { return Find(window, "cclModifyReports"); }
 };
 
 TEST(ReportEditing, EveryDefaultReportIsSavedAsItWas)
@@ -56,12 +57,12 @@ TEST(ReportEditing, EveryDefaultReportIsSavedAsItWas)
                         "ON f.ListID = l.ID ORDER BY l.ID, fieldOrder");
         };
         const QStringList before = stored();
-        ASSERT_GT(editing.reports.ListCount(), 3);
-        for (int row = 0; row < editing.reports.ListCount(); ++row) {
+        ASSERT_GT(editing.Reports().ListCount(), 3);
+        for (int row = 0; row < editing.Reports().ListCount(); ++row) {
             editing.Edit(row);
             editing.Tool("editReportSave").trigger();
-            ASSERT_EQ(editing.window.CurrentPanel(), Panel::Reports) << editing.reports.Cell(row, 2);
-            EXPECT_EQ(editing.reports.ListIndex(), row);
+            ASSERT_EQ(editing.window.CurrentPanel(), Panel::Reports) << editing.Reports().Cell(row, 2);
+            EXPECT_EQ(editing.Reports().ListIndex(), row);
         }
         EXPECT_THAT(stored(), testing::ElementsAreArray(before));
         EXPECT_THAT(editing.user.messages, IsEmpty());
@@ -71,17 +72,17 @@ TEST(ReportEditing, EveryDefaultReportIsSavedAsItWas)
 TEST(ReportEditing, ANewReportComesBackWithItsClausesAndTotals)
 {
     Editing editing(Sport::baseball);
-    const auto clauses = [&]() -> TextArea& { return Find<TextArea>(editing.editor, "efSqlAddons"); };
-    const int row = editing.reports.ListCount();
+    const auto clauses = [&]() -> TextArea& { return Find<TextArea>(editing.Editor(), "efSqlAddons"); };
+    const int row = editing.Reports().ListCount();
     const QString typed = "WHERE s.PlayerID = #idx#\nGROUP BY g.ID";
 
     editing.Choose("ReportsAddReport");
-    Find<PopupMenu>(editing.editor, "puReportType").SetListIndex(1);
-    Find<QCheckBox>(editing.editor, "cbTotals").click();
+    Find<PopupMenu>(editing.Editor(), "puReportType").SetListIndex(1);
+    Find<QCheckBox>(editing.Editor(), "cbTotals").click();
     clauses().setPlainText(typed);
-    Find<QAbstractButton>(editing.editor, "cAddField").click();
-    ClickCell(Find<Listbox>(editing.editor, "lbFavorites"), 1, 0);
-    Find<QAbstractButton>(editing.editor, "cSave").click();
+    Find<QAbstractButton>(editing.Editor(), "cAddField").click();
+    ClickCell(Find<Listbox>(editing.Editor(), "lbFavorites"), 1, 0);
+    Find<QAbstractButton>(editing.Editor(), "cSave").click();
     EXPECT_FALSE(editing.window.Saved());
     EXPECT_FALSE(editing.Tool("tbSave").isEnabled());
     EXPECT_FALSE(editing.Choose("FileSave"));
@@ -89,12 +90,12 @@ TEST(ReportEditing, ANewReportComesBackWithItsClausesAndTotals)
     clauses().setPlainText("discarded");
     editing.Tool("editReportCancel").trigger();
     EXPECT_TRUE(editing.Tool("tbSave").isEnabled());
-    EXPECT_EQ(editing.reports.Cell(row, 2), "New Report");
-    EXPECT_FALSE(editing.reports.CellCheck(row, 1));
+    EXPECT_EQ(editing.Reports().Cell(row, 2), "New Report");
+    EXPECT_FALSE(editing.Reports().CellCheck(row, 1));
 
     editing.Edit(row);
     EXPECT_EQ(clauses().Text().trimmed(), typed);
-    EXPECT_TRUE(Find<QCheckBox>(editing.editor, "cbTotals").isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(editing.Editor(), "cbTotals").isChecked());
     EXPECT_THAT(editing.user.messages, IsEmpty());
 }
 

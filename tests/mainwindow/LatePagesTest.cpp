@@ -1,0 +1,126 @@
+// The pages that a document window builds only when they are first needed.
+#include "mainwindow/Pages.h"
+#include "mainwindow/wMainWin.h"
+#include "model/db/Variables.h"
+#include "support/Gui.h"
+#include "support/Rows.h"
+#include "support/ScriptedUser.h"
+#include "support/Test.h"
+#include "toolkit/MenuDispatch.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace quillory {
+namespace {
+
+constexpr std::array kLatePanels = {Panel::Games, Panel::Reports, Panel::Preferences, Panel::Import,
+                                    Panel::Ftp};
+
+class LatePages : public testing::Test {
+protected:
+    // A season saved on the roster page, with a report chosen.
+    LatePages()
+    {
+        wMainWin window(Document::Create(Sport::baseball), folder.filePath("Untitled"));
+        window.pages().FillNewDocument();
+        window.GoToPanel(Panel::Reports);
+        Find<Listbox>(window, "lbReportsList").SetListIndex(1);
+        window.GoToPanel(Panel::Roster);
+        user.files.enqueue({file});
+        window.MenuAction_SaveFileAs();
+    }
+
+    std::unique_ptr<wMainWin> Open() const
+    {
+        auto window = std::make_unique<wMainWin>(Document::Open(file), file);
+        ShowActive(*window);
+        return window;
+    }
+
+    static void VisitAll(wMainWin& window)
+    {
+        for (const Panel panel : kLatePanels)
+            window.GoToPanel(panel);
+        window.GoToPanel(Panel::Roster);
+    }
+
+    ScriptedUser user;
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Season.qlx");
+};
+
+TEST_F(LatePages, TheMenusAnswerForPagesThatHaveNotBeenShown)
+{
+    const auto states = [](wMainWin& window) {
+        QStringList states;
+        for (const char* item :
+             {"GamesAddGame", "GamesNextSet", "ReportsEditReport", "FieldsCheckAll", "FilePrint",
+              "FileImportFile", "FTPShowFTP", "FTPUploadReports", "FTPRefresh"}) {
+            const MenuItemState state = StateOfMenuItem(&window, item);
+            states << u"%1 %2"_qs.arg(item).arg(state.enabled);
+        }
+        return states;
+    };
+    const auto fresh = Open();
+    const auto visited = Open();
+    VisitAll(*visited);
+    EXPECT_THAT(states(*fresh), testing::ElementsAreArray(states(*visited)));
+    EXPECT_THAT(states(*fresh), testing::IsSupersetOf({QString("GamesAddGame 1"), QString("FilePrint 1")}));
+
+    // A shortcut reaches a page that has not been shown.
+    const auto other = Open();
+    Press(Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(other->CurrentPanel(), Panel::Ftp);
+}
+
+TEST_F(LatePages, APageBuiltInAGrownWindowTakesThePlacesItWouldHaveHad)
+{
+    const auto places = [](wMainWin& window, Panel panel) {
+        window.GoToPanel(panel);
+        QCoreApplication::processEvents();
+        QStringList places;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget->isVisible() && !widget->objectName().isEmpty()) {
+                const QRect place(widget->mapTo(&window, QPoint()), widget->size());
+                places << u"%1 %2,%3 %4x%5"_qs.arg(widget->objectName())
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height());
+            }
+        }
+        places.sort();
+        return places;
+    };
+    const QSize grown(1300, 840);
+    const auto early = Open();
+    VisitAll(*early);
+    early->resize(grown);
+    const auto late = Open();
+    late->resize(grown);
+    QCoreApplication::processEvents();
+    for (const Panel panel : kLatePanels)
+        EXPECT_THAT(places(*late, panel), testing::ElementsAreArray(places(*early, panel))) << int(panel);
+}
+
+TEST_F(LatePages, SavingWritesTheSettingsOfPagesThatHaveNotBeenShown)
+{
+    const auto saved = [&](wMainWin& window) {
+        window.SetSaved(false);
+        window.MenuAction_SaveFile();
+        return Rows(Document::Open(file)->quilloryDB(), "SELECT Name, Value FROM Variables ORDER BY Name");
+    };
+    const auto fresh = Open();
+    for (const char* variable : {"ssReportsVert", "SplitterGames"})
+        DatabaseGlobals::DeleteVariable(fresh->quilloryDB(), variable);
+    const QStringList unvisited = saved(*fresh);
+    const auto visited = Open();
+    VisitAll(*visited);
+    EXPECT_THAT(unvisited, testing::ElementsAreArray(saved(*visited)));
+    EXPECT_THAT(unvisited, testing::Contains(HasText("ssReportsVert|")));
+    EXPECT_THAT(unvisited, testing::Contains(HasText("SplitterGames|")));
+}
+
+} // namespace
+} // namespace quillory
