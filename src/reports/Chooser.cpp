@@ -82,9 +82,12 @@ void ClearFilter(DocumentHost& host, const Source& source, QObject* window)
         window);
 }
 
+enum class Fragment { Format, Order };
+
 // Sets a format or an order that the database refuses back to its default, and says so.
-void ResetFragment(DocumentHost& host, const Source& source, QObject* window, bool order)
+void ResetFragment(DocumentHost& host, const Source& source, QObject* window, Fragment fragment)
 {
+    const bool order = fragment == Fragment::Order;
     SetVariable(host.quilloryDB(), order ? source.orderVariable : source.formatVariable,
                 order ? source.defaultOrder : source.defaultFormat);
     host.SetSaved(false);
@@ -116,11 +119,11 @@ Fragments ResetFaultyFragments(DocumentHost& host, const Source& source, QObject
         badOrder = customOrder;
     }
     if (badFormat) {
-        ResetFragment(host, source, window, false);
+        ResetFragment(host, source, window, Fragment::Format);
         sql.format = source.defaultFormat;
     }
     if (badOrder) {
-        ResetFragment(host, source, window, true);
+        ResetFragment(host, source, window, Fragment::Order);
         sql.order = source.defaultOrder;
     }
     return sql;
