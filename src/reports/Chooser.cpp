@@ -1,6 +1,5 @@
 #include "reports/Chooser.h"
 
-#include "model/db/SqlText.h"
 #include "model/db/Variables.h"
 #include "model/util/MessageBoxes.h"
 #include "model/util/Strings.h"
@@ -19,6 +18,8 @@ struct Source {
     const char* orderVariable;
     const char* defaultFormat;
     const char* defaultOrder;
+    const char* defaultFormatCaption; // as the preferences page names the defaults
+    const char* defaultOrderCaption;
     const char* partialFormat; // makes do with whichever values the record has
 };
 
@@ -29,6 +30,8 @@ constexpr Source kPlayers = {.table = "Players",
                              .orderVariable = "PopupMenu Order Players",
                              .defaultFormat = "p.Last || ', ' || p.first",
                              .defaultOrder = "p.Last, p.First",
+                             .defaultFormatCaption = "Last, First",
+                             .defaultOrderCaption = "Last Name",
                              .partialFormat =
                                  "trim(ifnull(p.Last, '') || ', ' || ifnull(p.First, ''), ', ')"};
 
@@ -39,6 +42,8 @@ constexpr Source kGames = {.table = "Games",
                            .orderVariable = "PopupMenu Order Games",
                            .defaultFormat = "Opponent || ' (' || Result || ', ' || Score || ')'",
                            .defaultOrder = "GameNo",
+                           .defaultFormatCaption = "Opponent (Result, Score)",
+                           .defaultOrderCaption = "Game Number",
                            .partialFormat =
                                "ifnull(Opponent, '') || ifnull(' (' || ifnull(Result, Score) || ')', '')"};
 
@@ -77,28 +82,77 @@ void ClearFilter(DocumentHost& host, const Source& source, QObject* window)
         window);
 }
 
-QList<ChooserEntry> QueryEntries(DocumentHost& host, const Source& source, QObject* window)
+enum class Fragment { Format, Order };
+
+// Sets a format or an order that the database refuses back to its default, and says so.
+void ResetFragment(DocumentHost& host, const Source& source, QObject* window, Fragment fragment)
+{
+    const bool order = fragment == Fragment::Order;
+    SetVariable(host.quilloryDB(), order ? source.orderVariable : source.formatVariable,
+                order ? source.defaultOrder : source.defaultFormat);
+    host.SetSaved(false);
+    const QString message =
+        order ? "Incorrect ORDER BY clause identified under preferences (Report Popup Menu Options, Order). "
+                "The '%1' order preference has now been set to '%2'."
+              : "Incorrect format identified under preferences (Report Popup Menu Options, Format). "
+                "The '%1' format preference has now been set to '%2'.";
+    QuilloryGlobals::MsgBoxZk(
+        message.arg(source.table, order ? source.defaultOrderCaption : source.defaultFormatCaption), window);
+}
+
+// Resets each stored format or order that fails on its own, or both when they fail only together, and
+// returns the fragments to go on with.
+Fragments ResetFaultyFragments(DocumentHost& host, const Source& source, QObject* window, Fragments sql)
 {
     Database& db = host.quilloryDB();
-    const QString format = GetVariable(db, source.formatVariable, source.defaultFormat);
-    const QString filter = GetVariable(db, source.filterVariable);
-    const QString order = GetVariable(db, source.orderVariable, source.defaultOrder);
+    const bool customFormat = sql.format != source.defaultFormat;
+    const bool customOrder = sql.order != source.defaultOrder;
+    if (!customFormat && !customOrder)
+        return sql;
+    if (TryQuery(db, source, {"ID", {}, "ID"}).error)
+        return sql; // the table itself cannot be read, which no preference mends
 
-    const Attempt preferred = TryQuery(db, source, {format, filter, order});
+    bool badFormat = customFormat && TryQuery(db, source, {sql.format, {}, "ID"}).error;
+    bool badOrder = customOrder && TryQuery(db, source, {"ID", {}, sql.order}).error;
+    if (!badFormat && !badOrder) {
+        badFormat = customFormat;
+        badOrder = customOrder;
+    }
+    if (badFormat) {
+        ResetFragment(host, source, window, Fragment::Format);
+        sql.format = source.defaultFormat;
+    }
+    if (badOrder) {
+        ResetFragment(host, source, window, Fragment::Order);
+        sql.order = source.defaultOrder;
+    }
+    return sql;
+}
+
+QList<ChooserEntry> QueryEntries(DocumentHost& host, const Source& source, QObject* window,
+                                 const Fragments& stored, bool mayReset = true)
+{
+    Database& db = host.quilloryDB();
+    const Attempt preferred = TryQuery(db, source, stored);
     if (!preferred.error)
         return preferred.entries;
 
-    const Attempt unfiltered = TryQuery(db, source, {format, {}, order});
+    const Attempt unfiltered = TryQuery(db, source, {stored.format, {}, stored.order});
     if (!unfiltered.error) {
         ClearFilter(host, source, window);
         return unfiltered.entries;
     }
 
-    // The format or the order is at fault. The filter may be sound, so it stays and is used if it can be.
-    // The defaults fail only for a field that the user has removed, which is no error.
-    if (format != source.defaultFormat || order != source.defaultOrder)
-        DisplayDatabaseError(*unfiltered.error);
-    for (const QString& where : {filter, QString()}) {
+    // The format or the order is at fault. Once they are back at their defaults the filter is judged afresh.
+    if (mayReset) {
+        if (const Fragments sound = ResetFaultyFragments(host, source, window, stored);
+            sound.format != stored.format || sound.order != stored.order)
+            return QueryEntries(host, source, window, sound, false);
+    }
+
+    // The defaults fail only for a field that the user has removed, which is no error. The filter may be
+    // sound, so it stays and is used if it can be.
+    for (const QString& where : {stored.filter, QString()}) {
         for (const Fragments& sql :
              {Fragments{source.defaultFormat, where, source.defaultOrder},
               Fragments{source.defaultFormat, where, "ID"}, Fragments{"ID", where, "ID"}}) {
@@ -130,8 +184,12 @@ QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject*
         return {};
 
     const Source& source = kind == ReportKind::Player ? kPlayers : kGames;
-    QList<ChooserEntry> entries = QueryEntries(host, source, window);
-    NameBlankEntries(host.quilloryDB(), source, entries);
+    Database& db = host.quilloryDB();
+    QList<ChooserEntry> entries = QueryEntries(host, source, window,
+                                               {GetVariable(db, source.formatVariable, source.defaultFormat),
+                                                GetVariable(db, source.filterVariable),
+                                                GetVariable(db, source.orderVariable, source.defaultOrder)});
+    NameBlankEntries(db, source, entries);
     return entries;
 }
 

@@ -18,7 +18,7 @@ struct ChooserEntry {
 };
 
 // None for a kind without a chooser. A preference that the database refuses is reported, over `window`, and
-// done without; a refused filter is also cleared, which marks the document changed.
+// set back: a filter to none, a format or an order to its default. Either marks the document changed.
 QList<ChooserEntry> ChooserEntries(DocumentHost& host, ReportKind kind, QObject* window);
 
 // The row that stands for a remembered one: itself, the first when the chooser has since become too short,

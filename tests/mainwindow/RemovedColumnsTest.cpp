@@ -1,6 +1,8 @@
 // A user may remove most columns of the three tables. What is left of the program must then do without them.
 #include "grids/rules/ListStructure.h"
+#include "mainwindow/ChooserPresets.h"
 #include "mainwindow/wMainWin.h"
+#include "model/db/Variables.h"
 #include "model/lists/ListClass.h"
 #include "reports/ExchangeText.h"
 #include "support/Gui.h"
@@ -11,8 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quillory {
 namespace {
@@ -79,20 +84,59 @@ struct Case {
     QList<RowId> lists;
 };
 
-class RemovedColumns : public testing::TestWithParam<Sport> {};
+// A preference of the reports' chooser, the control that shows it and the words that say it was set back.
+struct ChooserPreference {
+    QString variable;
+    QString control;
+    QList<Preset> presets;
+    QString reset;
+};
+
+const QList<ChooserPreference>& ChooserPreferences()
+{
+    using namespace ChooserPresets;
+    static const QList<ChooserPreference> preferences = {
+        {"PopupMenu Format Players", "pmFormatPlayer", kPlayerFormats, "The 'Players' format preference"},
+        {"PopupMenu Order Players", "pmOrderPlayer", kPlayerOrders, "The 'Players' order preference"},
+        {"PopupMenu Format Games", "pmFormatGames", kGameFormats, "The 'Games' format preference"},
+        {"PopupMenu Order Games", "pmOrderGames", kGameOrders, "The 'Games' order preference"}};
+    return preferences;
+}
+
+// Run n stores the nth preset of each chooser preference, the first being the default, so that the runs
+// together store every preset.
+int ChooserRuns()
+{
+    qsizetype runs = 0;
+    for (const ChooserPreference& preference : ChooserPreferences())
+        runs = std::max(runs, preference.presets.size());
+    return static_cast<int>(runs);
+}
+
+void StoreChooserPresets(Database& db, int run)
+{
+    for (const ChooserPreference& preference : ChooserPreferences()) {
+        const QList<Preset>& presets = preference.presets;
+        DatabaseGlobals::SetVariable(db, preference.variable, presets[run % presets.size()].value);
+    }
+}
+
+class RemovedColumns : public testing::TestWithParam<std::tuple<Sport, int>> {};
 
 TEST_P(RemovedColumns, EveryCommandOnEveryPageDoesWithoutThem)
 {
+    const auto [sport, run] = GetParam();
     const Case cases[] = {
         {"Players", {kRosterList}}, {"Games", {kGamesList}}, {"Stats", {kFirstStatsList, kSecondStatsList}}};
     for (const Case& each : cases) {
         GoingAhead user;
-        std::unique_ptr<Document> document = Document::Create(GetParam());
+        std::unique_ptr<Document> document = Document::Create(sport);
         Database& db = document->quilloryDB();
         ExchangeText::RestoreDefaults(db, document->sport());
         db.Execute("INSERT INTO Players (First, Last) VALUES ('Ann', 'Lee')");
         db.Execute("INSERT INTO Games (Opponent) VALUES ('Owls')");
         db.Execute("INSERT INTO Stats (PlayerID, GameID) VALUES (1, 1)");
+        StoreChooserPresets(db, run);
         for (const RowId list : each.lists)
             RemoveColumns(db, document->sport(), each.table, list);
 
@@ -123,8 +167,25 @@ TEST_P(RemovedColumns, EveryCommandOnEveryPageDoesWithoutThem)
                     window.Menus()->Choose(item);
             }
         }
+        visit(Panel::Preferences);
         visit(Panel::Roster);
         window.SetSaved(true);
+
+        // A chooser preference that names a removed column is set back to its default, which is said once and
+        // shown on the preferences page.
+        for (const ChooserPreference& preference : ChooserPreferences()) {
+            const QString shown = Find<QComboBox>(window, preference.control).currentText();
+            qsizetype said = 0;
+            for (const Question& question : user.questions) {
+                if (question.message.contains(preference.reset)) {
+                    ++said;
+                    EXPECT_EQ(shown, preference.presets.first().caption) << question.message.toStdString();
+                    EXPECT_TRUE(question.message.endsWith("set to '" + shown + "'."))
+                        << question.message.toStdString();
+                }
+            }
+            EXPECT_LE(said, 1) << preference.variable.toStdString() << " in " << each.table.toStdString();
+        }
 
         // A report that reads a removed column says so, in its own words; nothing else may speak of one.
         for (const Question& question : user.questions) {
@@ -137,12 +198,18 @@ TEST_P(RemovedColumns, EveryCommandOnEveryPageDoesWithoutThem)
     }
 }
 
-std::string SportName(const testing::TestParamInfo<Sport>& run)
+std::string RunName(const testing::TestParamInfo<std::tuple<Sport, int>>& run)
 {
-    return std::array{"baseball", "basketball", "soccer"}[run.index];
+    const auto [sport, presets] = run.param;
+    const auto sportIndex =
+        static_cast<size_t>(std::ranges::find(kSports, sport) - std::ranges::begin(kSports));
+    return std::array{"baseball", "basketball", "soccer"}[sportIndex] + std::string("_presets") +
+           std::to_string(presets);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachSport, RemovedColumns, testing::ValuesIn(kSports), SportName);
+INSTANTIATE_TEST_SUITE_P(EachSportAndChooserPreset, RemovedColumns,
+                         testing::Combine(testing::ValuesIn(kSports), testing::Range(0, ChooserRuns())),
+                         RunName);
 
 } // namespace
 } // namespace quillory

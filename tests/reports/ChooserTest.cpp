@@ -71,13 +71,110 @@ TEST_F(Chooser, KeepsTheFilterWhenTheFormatIsAtFault)
     SetVariable(db, filter, "WHERE p.Active = '1'");
     SetVariable(db, "PopupMenu Format Players", "(SELECT value FROM Variables)");
     EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Abel, Ann", "Cole, Cy"));
-    EXPECT_THAT(user.messages, ElementsAre(HasText("Database Error")));
+    EXPECT_THAT(user.messages, ElementsAre(HasText("The 'Players' format preference")));
     EXPECT_EQ(GetVariable(db, filter), "WHERE p.Active = '1'");
 
     db.Execute("DROP TABLE Games");
     db.Execute("CREATE TABLE Games AS SELECT 4 AS ID");
     EXPECT_THAT(Texts(ReportKind::Game), ElementsAre("4"));
 }
+
+TEST_F(Chooser, JudgesTheFilterAfreshOnceTheOrderIsSetBack)
+{
+    SetVariable(db, filter, "WHERE Nope = 1");
+    SetVariable(db, "PopupMenu Order Players", "Nope");
+    EXPECT_THAT(Texts(ReportKind::Player), ElementsAre("Abel, Ann", "Best, Bo", "Cole, Cy"));
+    EXPECT_THAT(user.messages, ElementsAre(HasText("The 'Players' order preference"),
+                                           HasText("The 'Players' filter preference")));
+    EXPECT_EQ(GetVariable(db, "PopupMenu Order Players", "absent"), "p.Last, p.First");
+    EXPECT_EQ(GetVariable(db, filter, "absent"), "");
+}
+
+// A format or an order that the database refuses, here for a column that the user removed.
+struct Refused {
+    std::string name;
+    ReportKind kind;
+    QString removed; // from the chooser's table, or none
+    QString variable;
+    QString stored;
+    QString setBack;
+    QStringList texts;
+    QString message;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    *out << refused.variable.toStdString() << " = " << refused.stored.toStdString();
+}
+
+class ChooserSetsBack : public Chooser, public testing::WithParamInterface<Refused> {};
+
+TEST_P(ChooserSetsBack, AFormatOrOrderThatFailsAndSaysSoOnce)
+{
+    const Refused& refused = GetParam();
+    if (!refused.removed.isEmpty())
+        RemoveColumn(db, refused.kind == ReportKind::Player ? "Players" : "Games", refused.removed);
+    SetVariable(db, refused.variable, refused.stored);
+
+    EXPECT_EQ(Texts(refused.kind), refused.texts);
+    EXPECT_THAT(user.messages, ElementsAre(refused.message));
+    EXPECT_EQ(GetVariable(db, refused.variable, "absent"), refused.setBack);
+    EXPECT_FALSE(host.saved);
+
+    user.messages.clear();
+    EXPECT_EQ(Texts(refused.kind), refused.texts);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPreference, ChooserSetsBack,
+    testing::Values(
+        Refused{"GameOrderNamingARemovedColumn",
+                ReportKind::Game,
+                "GameNo",
+                "PopupMenu Order Games",
+                "Opponent, GameNo",
+                "GameNo",
+                {"Owls (L, 1-2)", "Bees (W, 5-3)"},
+                "Incorrect ORDER BY clause identified under preferences (Report Popup Menu Options, Order). "
+                "The 'Games' order preference has now been set to 'Game Number'."},
+        Refused{"GameFormatNamingARemovedColumn",
+                ReportKind::Game,
+                "GameNo",
+                "PopupMenu Format Games",
+                "ifnull(GameNo || '. ', '') || ifnull(Opponent, '')",
+                "Opponent || ' (' || Result || ', ' || Score || ')'",
+                {"Owls (L, 1-2)", "Bees (W, 5-3)"},
+                "Incorrect format identified under preferences (Report Popup Menu Options, Format). "
+                "The 'Games' format preference has now been set to 'Opponent (Result, Score)'."},
+        Refused{"GameOrderReadingVariables",
+                ReportKind::Game,
+                "",
+                "PopupMenu Order Games",
+                "GameNo, (SELECT Value FROM Variables)",
+                "GameNo",
+                {"Bees (W, 5-3)", "Owls (L, 1-2)"},
+                "Incorrect ORDER BY clause identified under preferences (Report Popup Menu Options, Order). "
+                "The 'Games' order preference has now been set to 'Game Number'."},
+        Refused{"PlayerOrderNamingARemovedColumn",
+                ReportKind::Player,
+                "Jersey",
+                "PopupMenu Order Players",
+                "CAST(p.Jersey AS INTEGER), p.Last",
+                "p.Last, p.First",
+                {"Abel, Ann", "Best, Bo", "Cole, Cy"},
+                "Incorrect ORDER BY clause identified under preferences (Report Popup Menu Options, Order). "
+                "The 'Players' order preference has now been set to 'Last Name'."},
+        Refused{"PlayerFormatReadingVariables",
+                ReportKind::Player,
+                "",
+                "PopupMenu Format Players",
+                "(SELECT value FROM Variables)",
+                "p.Last || ', ' || p.first",
+                {"Abel, Ann", "Best, Bo", "Cole, Cy"},
+                "Incorrect format identified under preferences (Report Popup Menu Options, Format). "
+                "The 'Players' format preference has now been set to 'Last, First'."}),
+    [](const testing::TestParamInfo<Refused>& run) { return run.param.name; });
 
 TEST_F(Chooser, StillNamesTheGamesWhenTheirNumbersHaveBeenRemoved)
 {
