@@ -199,6 +199,7 @@ TEST_F(WebSite, NoMenuLeadsToAPageThatCouldNotBeMade)
 
     EXPECT_FALSE(Build());
     EXPECT_THAT(Files(), ElementsAre("Box5.html", "Log7.html", "Log8.html", "Totals.html"));
+    // Log remembers Best, so it leads to the first of its pages that was made.
     EXPECT_THAT(Links("Totals.html"), ElementsAre("Totals.html*", "Log8.html", "Box5.html"));
     EXPECT_THAT(Links("Log8.html"),
                 ElementsAre("Totals.html", "Log8.html*", "Box5.html", "Log8.html*", "Log7.html"));
