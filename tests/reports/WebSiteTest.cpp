@@ -163,6 +163,60 @@ TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
                             HasText("Broken.html"), HasText("Blocked.html"), HasText("Bare.html")));
 }
 
+TEST_F(WebSite, NoMenuLeadsToAPageThatCouldNotBeMade)
+{
+    for (const char* name : {"Display Report Date", "Display Report Time"})
+        SetVariableBool(db, name, false);
+    AddReport("Totals", Overall);
+    const RowId broken = AddReport("Broken", Overall);
+    const RowId bare = AddReport("Bare", Overall);
+    db.Execute("DELETE FROM ListFields WHERE ListID = ?", bare);
+    const RowId log = AddReport("Log", Player);
+    StoredReports::SetType(db, log, {Player, 1}); // Best, whose page fails
+    const auto logForBest = [&](const char* runs) {
+        StoredReports::SetText(
+            db, log,
+            QString("SELECT p.Last, abs(CASE p.ID WHEN 9 THEN %1 ELSE s.Runs END) AS R, p.ID "
+                    "FROM Stats s JOIN Players p ON p.ID = s.PlayerID WHERE p.ID = #idx#")
+                .arg(runs));
+    };
+    logForBest("4");
+    AddReport("Box", Game);
+    AddReport("News", TextArea, "<em>We won</em>");
+
+    // Everything made, as a measure for the pages that are made below.
+    const QTemporaryDir whole;
+    EXPECT_TRUE(CreateAllWebReports(host, whole.path(), nullptr));
+    const auto inWhole = [&](const QString& name) {
+        return QString::fromUtf8(ReadFile(whole.filePath(name)));
+    };
+
+    for (const RowId refused : {broken, bare})
+        StoredReports::SetText(db, refused, "DELETE FROM Players");
+    logForBest("-9223372036854775808"); // too large to be made positive
+    for (const char* blocked : {"Box4.html", "News.html"})
+        QDir(site.path()).mkdir(blocked);
+
+    EXPECT_FALSE(Build());
+    EXPECT_THAT(Files(), ElementsAre("Box5.html", "Log7.html", "Log8.html", "Totals.html"));
+    // Log remembers Best, so it leads to the first of its pages that was made.
+    EXPECT_THAT(Links("Totals.html"), ElementsAre("Totals.html*", "Log8.html", "Box5.html"));
+    EXPECT_THAT(Links("Log8.html"),
+                ElementsAre("Totals.html", "Log8.html*", "Box5.html", "Log8.html*", "Log7.html"));
+    EXPECT_THAT(Links("Box5.html"), ElementsAre("Totals.html", "Log8.html", "Box5.html*", "Box5.html*"));
+    static const QRegularExpression option("<option [^>]*>[^<]*</option>");
+    for (const QString& file : Files()) {
+        for (QString link : Links(file))
+            EXPECT_TRUE(Files().contains(link.remove(u'*'))) << file << ": " << link;
+        EXPECT_EQ(Page(file).remove(option), inWhole(file).remove(option)) << file;
+    }
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_THAT(user.questions[0].explanation.split("\n\n"),
+                ElementsAre(HasText("Broken (Broken.html)"), HasText("Bare (Bare.html)"),
+                            HasText("Log (Log9.html): Report appears"), HasText("Box (Box4.html)"),
+                            HasText("News (News.html)")));
+}
+
 TEST_F(WebSite, TheProgressWindowIsPaintedFirstAndMovesWithEachPage)
 {
     AddReport("Totals", Overall);

@@ -25,15 +25,27 @@ WebPages::WebPages(Database& db, ReportCatalog& catalog)
         m_sortScript = "<script>" + Resources::ReportSortScript() + "</script>";
 }
 
+QString WebPages::PageBody(const ReportChoice& page)
+{
+    return Body(page) + CreateNextWebReport(page);
+}
+
 // Templates rely on the order: each placeholder is filled once, where it first stands in the text so far.
-QString WebPages::CreateWebReport(const ReportChoice& page)
+QString WebPages::WithBody(const ReportChoice& page, const QString& body)
 {
     PageText text(m_template);
-    text.Fill(u"#report#", Body(page) + CreateNextWebReport(page));
+    text.Fill(u"#report#", body);
     AddPreferenceAndStyleStrings(text, page.report.Name);
     text.Fill(u"#report_links#", WebReportMenu(page));
     text.Fill(u"#subreport_links#", WebSubreportMenu(page));
     return text.Text();
+}
+
+void WebPages::LeaveOut(const ReportChoice& page)
+{
+    m_leftOut.insert(FileName(page));
+    m_reportLinks.clear();
+    m_subreportMenus.erase(page.report.ID);
 }
 
 QString WebPages::Body(const ReportChoice& choice)
@@ -88,15 +100,42 @@ QString WebPages::WebReportMenu(const ReportChoice& page)
         if (!report.Show)
             continue;
         const bool isOwn = report.ID == page.report.ID;
-        const ReportChoice target = isOwn ? page : m_catalog.Remembered(report);
-        if (report.Type.HasChooser() && !target.entry)
+        const std::optional<QString> link = isOwn ? WebReportLinkName(page) : ReportLink(report);
+        if (!link)
             continue; // it has no page to lead to
         if (isOwn)
             selected = count;
-        menu.Add(WebReportLinkName(target), report.Name);
+        menu.Add(*link, report.Name);
         ++count;
     }
     return menu.Html(selected);
+}
+
+// The page of the entry that the report remembers, or else the first of its pages that was made.
+std::optional<QString> WebPages::ReportLink(const StoredReport& report)
+{
+    const auto [known, isNew] = m_reportLinks.try_emplace(report.ID);
+    if (!isNew)
+        return known->second;
+
+    const ReportChoice remembered = m_catalog.Remembered(report);
+    const bool hasChooser = report.Type.HasChooser();
+    if (hasChooser && !remembered.entry)
+        return {};
+    QString link = WebReportLinkName(remembered);
+    if (m_leftOut.contains(link)) {
+        link.clear();
+        for (const ReportChoice& choice :
+             hasChooser ? m_catalog.EveryChoice(report) : QList<ReportChoice>()) {
+            if (const QString name = FileName(choice); !m_leftOut.contains(name)) {
+                link = name;
+                break;
+            }
+        }
+    }
+    if (!link.isEmpty())
+        known->second = link;
+    return known->second;
 }
 
 // A Link report without a usable address leads to its own page, which shows its text.
@@ -115,12 +154,19 @@ QString WebPages::WebSubreportMenu(const ReportChoice& page)
     if (!page.report.Type.HasChooser())
         return {};
 
-    const auto [menu, isNew] = m_subreportMenus.try_emplace(page.report.ID);
+    const auto [known, isNew] = m_subreportMenus.try_emplace(page.report.ID);
+    ChooserMenu& chooser = known->second;
     if (isNew) {
-        for (const ReportChoice& choice : m_catalog.EveryChoice(page.report))
-            menu->second.Add(FileName(choice), choice.entry->text);
+        qsizetype count = 0;
+        for (const ReportChoice& choice : m_catalog.EveryChoice(page.report)) {
+            const QString name = FileName(choice);
+            const bool made = !m_leftOut.contains(name);
+            chooser.items << (made ? count++ : -1);
+            if (made)
+                chooser.menu.Add(name, choice.entry->text);
+        }
     }
-    return menu->second.Html(page.chooserRow);
+    return chooser.menu.Html(chooser.items.value(page.chooserRow, -1));
 }
 
 } // namespace quillory
