@@ -65,9 +65,25 @@ bool Lock(int descriptor)
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+// A scratch file of a name that nobody else uses, for when the target's own name is taken by a file that is
+// not this user's to take over.
+int CreateUnique(QByteArray& path, mode_t mode)
+{
+    QByteArray pattern = path + "-XXXXXX";
+    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return descriptor;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(descriptor, mode & ~mask);
+    path = pattern;
+    return descriptor;
+}
+
 // The scratch file, new, open and locked for as long as the descriptor lives. One that nobody holds was left
-// by a process that was killed while writing it, and is removed; one that another process holds is its own.
-int OpenScratch(const QString& target, const QByteArray& path, mode_t mode)
+// by a process of this user that was killed while writing it, and is removed; one that another process holds
+// is its own. A file of that name that is not this user's, or not a plain file, is left alone.
+int OpenScratch(const QString& target, QByteArray& path, mode_t mode)
 {
     const FileError busy(target, "It is being saved by another program.");
     constexpr int kAttempts = 3;
@@ -75,9 +91,21 @@ int OpenScratch(const QString& target, const QByteArray& path, mode_t mode)
         int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         const bool created = descriptor >= 0;
         if (!created && errno == EEXIST) {
-            descriptor = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+            // Reading is enough for the lock, and the removal needs only the folder.
+            descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (descriptor < 0 && errno == ENOENT)
                 continue; // its save has just ended
+            struct stat left {};
+            const bool isLeftover = descriptor >= 0 && ::fstat(descriptor, &left) == 0 &&
+                                    S_ISREG(left.st_mode) && left.st_uid == ::geteuid();
+            if (!isLeftover) {
+                if (descriptor >= 0)
+                    ::close(descriptor);
+                descriptor = CreateUnique(path, mode);
+                if (descriptor < 0)
+                    throw FileError(target, qt_error_string());
+                return descriptor;
+            }
         }
         if (descriptor < 0)
             throw FileError(target, qt_error_string());
@@ -115,9 +143,9 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
         throw FileError(m_target, "It is write-protected.");
 
     // Nobody else reads what is written over an existing file before it has the old one's mode.
-    m_path = old.dir().filePath(ScratchName(m_target));
-    const int descriptor =
-        OpenScratch(m_target, QFile::encodeName(m_path), old.exists() ? S_IRUSR | S_IWUSR : 0666);
+    QByteArray path = QFile::encodeName(old.dir().filePath(ScratchName(m_target)));
+    const int descriptor = OpenScratch(m_target, path, old.exists() ? S_IRUSR | S_IWUSR : 0666);
+    m_path = QFile::decodeName(path);
     if (!m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::unlink(QFile::encodeName(m_path).constData());
         ::close(descriptor);
@@ -143,8 +171,16 @@ void ReplacementFile::Commit(Sync sync)
     if (!m_file.flush())
         throw FileError(m_target, m_file.errorString());
     struct stat old {};
-    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
-        ::fchmod(m_file.handle(), old.st_mode & 07777); // a memory stick may know no modes
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0) {
+        // The file keeps its owner and group where this user may give them, the group at least, and then its
+        // mode, which a change of owner can clear. A memory stick may know neither.
+        struct stat scratch {};
+        if (::fstat(m_file.handle(), &scratch) == 0 &&
+            (scratch.st_uid != old.st_uid || scratch.st_gid != old.st_gid) &&
+            ::fchown(m_file.handle(), old.st_uid, old.st_gid) != 0)
+            (void)::fchown(m_file.handle(), static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(m_file.handle(), old.st_mode & 07777);
+    }
     if (sync == Sync::Now && ::fsync(m_file.handle()) != 0)
         throw FileError(m_target, qt_error_string());
 

@@ -122,6 +122,50 @@ TEST(Files, AReplacementStillBeingWrittenIsNotTakenOver)
     EXPECT_THAT(Entries(folder), ElementsAre("Team.qlx"));
 }
 
+// What bears the scratch name without being this user's leftover is neither removed nor in the way.
+TEST(Files, AForeignFileOfTheScratchNameIsLeftAlone)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    const QString scratch = folder.filePath(".quillory-Team.qlx");
+    ReplaceFile(file, "old");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(".quillory-Team.qlx"));
+    ReplaceFile(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_TRUE(QFileInfo(scratch).isDir());
+    EXPECT_THAT(Entries(folder), ElementsAre("Team.qlx"));
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can leave a file of another user's";
+    ASSERT_TRUE(QDir(scratch).removeRecursively());
+    ReplaceFile(scratch, "another user's, which nobody else may read");
+    const QByteArray path = QFile::encodeName(scratch);
+    ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    ReplaceFile(file, "newer");
+    EXPECT_EQ(ReadFile(file), "newer");
+    EXPECT_EQ(ReadFile(scratch), "another user's, which nobody else may read");
+}
+
+// A save by one member of a group leaves the file to the group, so that the others can still save it.
+TEST(Files, ReplacingKeepsTheFilesOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    const QByteArray path = QFile::encodeName(file);
+    ReplaceFile(file, "old");
+    ASSERT_EQ(::chmod(path.constData(), 02664), 0);
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    ReplaceFile(file, "new");
+    struct stat replaced {};
+    ASSERT_EQ(::stat(path.constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_uid, 65534u);
+    EXPECT_EQ(replaced.st_gid, 65534u);
+    EXPECT_EQ(replaced.st_mode & 07777, 02664u);
+}
+
 TEST(Files, ANameNearTheLongestAllowedCanBeReplaced)
 {
     const QTemporaryDir folder;
