@@ -27,7 +27,7 @@ TEST(FileClass, ValuesComeBackFromTheFile)
     store.WriteFile();
 
     EXPECT_EQ(ReadFile(path),
-              "a\tx^TAB^y^CRü^LFz\rb\ttrue\rc\t255,128,0\rd\t-1.23456789e+3\re\t3.324024e+9\rf\t0.5\r");
+              "a\tx^TAB^y^CRü^LF^z\rb\ttrue\rc\t255,128,0\rd\t-1.23456789e+3\re\t3.324024e+9\rf\t0.5\r");
     store = FileClass::FromFile(path);
     EXPECT_EQ(store.GetString("a"), "x\ty\rü\nz");
     EXPECT_TRUE(store.GetBoolean("b", false));
@@ -41,7 +41,7 @@ TEST(FileClass, LineEndsAndTabsInValuesComeBackAndOlderFilesStillRead)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("store");
-    const QStringList values = {"\n", "a\r\nb", "\tLF", "\nTAB^", "LF^", "^L\nF"};
+    const QStringList values = {"\n", "a\r\nb", "\tLF", "\tLF^", "\nTAB^", "LF^", "^L\nF", "a^LFb"};
     FileClass store = FileClass::FromFile(path);
     for (int item = 0; item < values.size(); ++item)
         store.SetString(QString::number(item), values[item]);
@@ -50,10 +50,11 @@ TEST(FileClass, LineEndsAndTabsInValuesComeBackAndOlderFilesStillRead)
     for (int item = 0; item < values.size(); ++item)
         EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
 
-    ReplaceFile(path, "a\tx^CRy\nb\t1\r\n");
+    ReplaceFile(path, "a\tx^CRy\nb\t1\r\nc\t/teams/a^LFb\r");
     store = FileClass::FromFile(path);
     EXPECT_EQ(store.GetString("a"), "x\ry");
     EXPECT_EQ(store.GetInteger("b", 0), 1);
+    EXPECT_EQ(store.GetString("c"), "/teams/a^LFb");
 }
 
 TEST(FileClass, OnlyLinesWithOneTabAreItems)

@@ -10,23 +10,43 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 namespace quillory {
 namespace {
 
-// Line ends and Tabs would end the item. Older files hold no "^LF", and an LF in them is read as a line end.
+// Line ends and Tabs would end the item. An LF in older files is read as a line end, and they were written
+// without "^LF^", which is closed like "^TAB^" so that a text such as "a^LFb" in them still reads as it is.
 QString Strip_CRs(QString text)
 {
-    text.replace(u'\r', u"^CR"_qs).replace(u'\t', u"^TAB^"_qs).replace(u'\n', u"^LF"_qs);
+    text.replace(u'\r', u"^CR"_qs).replace(u'\t', u"^TAB^"_qs).replace(u'\n', u"^LF^"_qs);
     return text;
 }
 
-// "^LF" goes last: an escaped Tab before the letters LF holds it too.
-QString Convert_CRs(QString text)
+// Read from left to right as it was written, so that an escaped Tab or line end before letters that would
+// make another escape keeps them: "\tLF^" and "\nTAB^" come back as they went in.
+QString Convert_CRs(const QString& text)
 {
-    text.replace(u"^CR"_qs, u"\r"_qs).replace(u"^TAB^"_qs, u"\t"_qs).replace(u"^LF"_qs, u"\n"_qs);
-    return text;
+    static const std::pair<QStringView, QChar> kEscapes[] = {
+        {u"^CR", u'\r'}, {u"^TAB^", u'\t'}, {u"^LF^", u'\n'}};
+    if (!text.contains(u'^'))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const QStringView rest = QStringView(text).mid(at);
+        const auto escape =
+            std::ranges::find_if(kEscapes, [&](const auto& each) { return rest.startsWith(each.first); });
+        if (escape == std::end(kEscapes)) {
+            plain += text[at++];
+        } else {
+            plain += escape->second;
+            at += escape->first.size();
+        }
+    }
+    return plain;
 }
 
 // Items may be missing, but a small file must not be able to ask for a huge array or list.
