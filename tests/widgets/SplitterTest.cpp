@@ -180,9 +180,12 @@ TEST_F(SplitterTest, TheHandleTakesItsPaleGreysAtOnceWhenItsWindowIsNoLongerActi
     QWidget other;
     ShowActive(other);
     EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 0; }));
-    EXPECT_NE(splitter->grab().toImage(), active);
+    const QImage inactive = splitter->grab().toImage();
+    EXPECT_NE(inactive, active);
+    painted.count = 0; // the grab paints too
     ShowActive(holder);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 0; }));
+    EXPECT_EQ(splitter->grab().toImage(), active);
 }
 
 TEST_F(SplitterTest, TheOverlayShowsTheLimitsOnlyInDebugMode)
