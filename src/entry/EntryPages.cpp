@@ -6,6 +6,8 @@
 #include "toolkit/MenuDispatch.h"
 #include "widgets/PaneSplitter.h"
 
+#include <QFileInfo>
+
 namespace quillory {
 
 using namespace DatabaseGlobals;
@@ -71,6 +73,8 @@ void EntryPages::BuildGamesPage()
 
 void EntryPages::Initialize()
 {
+    // Decided now, while an opened document's file is sure to be there: the games page may come much later.
+    m_isNewDocument = !QFileInfo::exists(m_host.theFile());
     cclRoster->Initialize();
     if (m_games)
         InitializeGamesPage();
@@ -81,7 +85,7 @@ void EntryPages::Initialize()
 void EntryPages::InitializeGamesPage()
 {
     m_games->Initialize();
-    m_stats->Initialize();
+    m_stats->Initialize(m_isNewDocument);
     SetUseArrows(m_useArrows);
     m_splitter->setPosition(GetVariableInt(m_host.quilloryDB(), kSplitterPosition, m_splitter->position()));
 }

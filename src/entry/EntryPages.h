@@ -44,6 +44,7 @@ private:
     PaneSplitter* m_splitter = nullptr;
     ccStats* m_stats = nullptr;
     bool m_initialized = false;
+    bool m_isNewDocument = false;
     bool m_useArrows = false;
 };
 

@@ -112,10 +112,10 @@ void ccStats::SetUpSplitter()
     SplitterStats->handleCount = 1;
 }
 
-void ccStats::Initialize()
+void ccStats::Initialize(bool isNewDocument)
 {
     Database& db = m_host.quilloryDB();
-    if (!QFileInfo::exists(m_host.theFile()))
+    if (isNewDocument)
         StatsSets::Save(db, "Default");
     const QString set = StatsSets::CurrentName(db);
     if (!set.isEmpty())

@@ -28,7 +28,8 @@ public:
     AutoButton* bAddBatStats;
     AutoButton* bAddPitchStats;
 
-    void Initialize();
+    // A new document gets its first set of columns, "Default".
+    void Initialize(bool isNewDocument);
     void SavePrefs();
 
     // Without a game both lists are empty, and stay so.

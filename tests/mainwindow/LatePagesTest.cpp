@@ -122,5 +122,24 @@ TEST_F(LatePages, SavingWritesTheSettingsOfPagesThatHaveNotBeenShown)
     EXPECT_THAT(unvisited, testing::Contains(HasText("SplitterGames|")));
 }
 
+// A new document gets its first set of statistics columns; an opened one keeps its own sets, even when its
+// file has gone away before the games page is first shown.
+TEST_F(LatePages, AnOpenedDocumentWhoseFileIsGoneIsNotTakenForANewOne)
+{
+    wMainWin window(Document::Open(file), file);
+    const auto sets = [&] {
+        return Rows(window.quilloryDB(),
+                    "SELECT Name || '=' || Value FROM Variables WHERE Name LIKE 'Saved Set%' ORDER BY Name");
+    };
+    window.quilloryDB().Execute(
+        "UPDATE Variables SET Value = 'the user''s own' WHERE Name LIKE 'Saved Set%'");
+    const QStringList before = sets();
+    ASSERT_THAT(before, Not(IsEmpty()));
+    ASSERT_TRUE(QFile::rename(file, folder.filePath("Moved.qlx")));
+    ShowActive(window);
+    window.GoToPanel(Panel::Games);
+    EXPECT_EQ(sets(), before);
+}
+
 } // namespace
 } // namespace quillory
