@@ -230,7 +230,8 @@ std::optional<OpenFailure> App::OpenFile(const QString& file)
         RecentFilesMgr::Add(file);
         return std::nullopt;
     } catch (const std::exception& error) {
-        return FailureOf(file, error);
+        // A file named at launch may be relative to the folder that the program started in.
+        return FailureOf(QDir::cleanPath(QFileInfo(file).absoluteFilePath()), error);
     }
 }
 
