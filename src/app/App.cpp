@@ -41,6 +41,13 @@ int PromptUserPickSport()
 
 } // namespace
 
+// A peer may name half a million files in one message.
+App::Start App::Bounded(const QStringList& files)
+{
+    const qsizetype taken = std::min(files.size(), kMostFilesAtOnce);
+    return {files.first(taken), files.size() - taken};
+}
+
 App::App()
 {
     QApplication::setApplicationName("Quillory");
@@ -69,17 +76,16 @@ void App::Launch(const QStringList& documents)
         m_fontReader->start();
     }
     RecentFilesMgr::Load();
-    for (const QString& file : documents)
-        OpenDocument(file);
     if (documents.isEmpty())
         NewDocument();
+    else
+        OpenDocuments(Bounded(documents));
     ShowStartWindowIfAlone();
 }
 
 void App::OpenDocument(const QString& file)
 {
-    OpenApp();
-    OpenChosenFile(file);
+    OpenDocuments({{file}});
 }
 
 void App::MenuAction_FileOpen()
@@ -127,8 +133,10 @@ void App::Quit()
         if (Windows().contains(window) && !window->close())
             return;
     }
-    // Another document may have been opened or handed over while a save prompt was waiting.
+    // Another document may have been opened while a save prompt was waiting, and then the quit ends here. The
+    // files of a later start open first; that start may as well have wanted only the window in front.
     if (!m_windows.empty() || !m_handedOver.isEmpty()) {
+        m_quitWaits = m_windows.empty();
         m_putOffWork.start();
         return;
     }
@@ -152,7 +160,7 @@ QList<wMainWin*> App::Windows() const
 
 void App::HandedOver(const QStringList& files)
 {
-    m_handedOver << files;
+    m_handedOver << Bounded(files);
     m_putOffWork.start();
     // Until the dialog that waits has been answered, it is what comes forward.
     if (QWidget* dialog = QApplication::activeModalWidget())
@@ -180,7 +188,7 @@ void App::BindCommands()
     for (const char* item : {"FileOpen", "tbOpen"})
         BindMenu(this, item, [this] { MenuAction_FileOpen(); });
     BindMenu(this, "OpenRecentClearMenu", RecentFilesMgr::Clear);
-    BindMenu(this, "FileQuit", [this] { Quit(); });
+    BindMenu(this, "FileQuit", [this] { RequestQuit(); });
     BindMenu(this, "HelpQuilloryHelp", [] { User().OpenUrl(UserGuideAddress()); });
     BindMenu(this, "HelpAbout", [] { wAbout().exec(); });
 
@@ -202,8 +210,10 @@ void App::NewDocument()
     const QString lastFile = prefs.GetFolderItem(kLastFilePreference);
     const bool shiftHeld = QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     if (!shiftHeld && QFileInfo::exists(lastFile)) {
-        if (OpenFile(lastFile) == Opened::Yes)
+        const std::optional<OpenFailure> failure = OpenFile(lastFile);
+        if (!failure)
             return;
+        User().Ask(CouldNotOpen({*failure}, 0, kMostFilesAtOnce), nullptr);
         // Or it would fail again at every launch.
         prefs.DeletePref(kLastFilePreference);
         Guarded([&] { prefs.WriteFile(); });
@@ -212,28 +222,44 @@ void App::NewDocument()
     MenuAction_FileNew();
 }
 
-App::Opened App::OpenFile(const QString& file)
+std::optional<OpenFailure> App::OpenFile(const QString& file)
 {
     try {
-        if (IsSpecialFile(file))
-            throw NotADocument();
+        RefuseUnopenable(file);
         ShowDocument(Document::Open(file), QFileInfo(file).absoluteFilePath());
         RecentFilesMgr::Add(file);
-        return Opened::Yes;
-    } catch (const NewerSchema& error) {
-        MsgBox(error.Message());
-        return Opened::TooNew;
-    } catch (const NotADocument& error) {
-        MsgBox(error.Message());
+        return std::nullopt;
     } catch (const std::exception& error) {
-        User().Ask({NotADocument().Message(), QString::fromUtf8(error.what())}, nullptr);
+        // A file named at launch may be relative to the folder that the program started in.
+        return FailureOf(QDir::cleanPath(QFileInfo(file).absoluteFilePath()), error);
     }
-    return Opened::Failed;
+}
+
+// As the document events of a launch, each of which reads the preferences afresh.
+void App::OpenDocuments(const Start& start)
+{
+    QList<OpenFailure> failures;
+    for (const QString& file : start.files) {
+        OpenApp();
+        if (std::optional<OpenFailure> failure = OpenFile(file))
+            failures << *failure;
+    }
+    Report(failures, start.leftOut);
 }
 
 void App::OpenChosenFile(const QString& file)
 {
-    if (OpenFile(file) == Opened::TooNew)
+    if (std::optional<OpenFailure> failure = OpenFile(file))
+        Report({*failure}, 0);
+}
+
+void App::Report(const QList<OpenFailure>& failures, qsizetype leftOut)
+{
+    if (failures.isEmpty() && leftOut == 0)
+        return;
+    User().Ask(CouldNotOpen(failures, leftOut, kMostFilesAtOnce), nullptr);
+    // A document of a newer version is refused alone. As the only one, it ends the program.
+    if (m_windows.empty() && std::ranges::any_of(failures, &OpenFailure::newerVersion))
         User().RequestQuit();
 }
 
@@ -280,23 +306,29 @@ void App::DoPutOffWork()
     if (!m_handedOver.isEmpty() && (QApplication::activeModalWidget() || QApplication::activePopupWidget()))
         return;
     m_putOffWork.stop();
-    OpenHandedOver();
-    if (std::exchange(m_quitRequested, false))
+    const bool opened = OpenHandedOver();
+    // A quit that a later start interrupted goes on once its files are open, unless one of them opened.
+    const bool quitGoesOn = std::exchange(m_quitWaits, false) && !opened;
+    if (std::exchange(m_quitRequested, false) || quitGoesOn)
         Quit();
 }
 
-void App::OpenHandedOver()
+// Whether a document opened.
+bool App::OpenHandedOver()
 {
+    bool opened = false;
     while (!m_handedOver.isEmpty()) {
-        const QStringList files = m_handedOver.takeFirst();
+        const Start start = m_handedOver.takeFirst();
         const wMainWin* newest = m_windows.empty() ? nullptr : m_windows.back().get();
-        for (const QString& file : files)
-            RunCommand([&] { OpenDocument(file); });
-        if (!m_windows.empty() && m_windows.back().get() != newest)
+        RunCommand([&] { OpenDocuments(start); });
+        if (!m_windows.empty() && m_windows.back().get() != newest) {
             m_frontWindow = m_windows.back().get();
+            opened = true;
+        }
         if (QWidget* window = FrontWindow())
             WindowMenuManager::Show(*window);
     }
+    return opened;
 }
 
 QWidget* App::FrontWindow()

@@ -1,6 +1,7 @@
 // The application object: it opens and creates documents, owns their windows, and quits.
 #pragma once
 
+#include "app/OpenFailures.h"
 #include "app/StartWindow.h"
 #include "model/Document.h"
 
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quillory {
@@ -20,6 +22,9 @@ class App : public QObject {
     Q_OBJECT
 
 public:
+    // Of the files that one start names, only so many are opened.
+    static constexpr qsizetype kMostFilesAtOnce = 30;
+
     App();
     ~App() override;
 
@@ -31,7 +36,8 @@ public:
     void MenuAction_FileOpen();
     void MenuAction_FileNew();
 
-    // Closes every document and ends the program, unless the user cancels or a save fails.
+    // Closes every document and ends the program, unless the user cancels or a save fails. A later start that
+    // hands files over meanwhile has them opened first, and the quit ends there if one of them opened.
     void Quit();
 
     // The same, once the running command has ended.
@@ -40,8 +46,8 @@ public:
     // The open document windows, oldest first.
     QList<wMainWin*> Windows() const;
 
-    // A later start of the program handed its files over: each opens as at launch, once no command runs,
-    // and the window in front comes forward. Without files only that.
+    // A later start of the program handed its files over: they open as at launch, once no command runs, and
+    // the window in front comes forward. Without files only that.
     void HandedOver(const QStringList& files);
 
 signals:
@@ -51,27 +57,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Opened { Yes, Failed, TooNew };
+    // The files of one start, as many as are opened, and how many more it named.
+    struct Start {
+        QStringList files;
+        qsizetype leftOut = 0;
+    };
 
+    static Start Bounded(const QStringList& files);
     void BindCommands();
     void NewDocument();
-    Opened OpenFile(const QString& file);
+    std::optional<OpenFailure> OpenFile(const QString& file);
+    void OpenDocuments(const Start& start);
     void OpenChosenFile(const QString& file);
+    void Report(const QList<OpenFailure>& failures, qsizetype leftOut);
     wMainWin& ShowDocument(std::unique_ptr<Document> document, const QString& file);
     void WindowClosed(const wMainWin* window);
     void ShowStartWindowIfAlone();
     void DoPutOffWork();
-    void OpenHandedOver();
+    bool OpenHandedOver();
     QWidget* FrontWindow();
 
     std::unique_ptr<StartWindow> m_startWindow; // built when it is first shown
     std::vector<std::unique_ptr<wMainWin>> m_windows;
     std::vector<std::unique_ptr<wMainWin>> m_closedWindows;
     QTimer m_putOffWork;
-    QList<QStringList> m_handedOver;
+    QList<Start> m_handedOver;
     QPointer<wMainWin> m_frontWindow;
     bool m_quitRequested = false;
     bool m_quitting = false;
+    bool m_quitWaits = false; // for the files that a later start handed over while the quit ran
     std::unique_ptr<QThread> m_fontReader;
 };
 

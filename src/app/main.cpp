@@ -25,7 +25,11 @@ int main(int argc, char** argv)
 
     App app;
     const DialogUser user([&] { app.RequestQuit(); });
-    QObject::connect(&app, &App::Finished, &application, [] { QApplication::exit(); });
+    // From here on a later start that was not answered opens its files itself.
+    QObject::connect(&app, &App::Finished, &application, [&] {
+        handOver.Close();
+        QApplication::exit();
+    });
     QObject::connect(&handOver, &HandOverServer::Received, &app, &App::HandedOver);
     QTimer::singleShot(0, &app, [&] { Guarded([&] { app.Launch(documents); }); });
     return QApplication::exec();

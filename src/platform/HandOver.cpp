@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 
 // A start sends one message: the magic text, the length of the rest as a big-endian 32-bit number, and then
 // each path in the file system's encoding, ended by a NUL. The program answers with kAnswer once it has the
@@ -76,6 +79,16 @@ bool SomeoneAnswers(const QString& name)
            probe.error() != QLocalSocket::ConnectionRefusedError;
 }
 
+// Whether the other end is still connected: it has neither closed nor sent anything more.
+bool PeerWaits(const QLocalSocket& socket)
+{
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return false;
+    char byte = 0;
+    const ssize_t peeked = ::recv(int(socket.socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 } // namespace
 
 QString HandOverName(const QString& preferencesFolder)
@@ -122,15 +135,14 @@ HandOverServer::HandOverServer(QObject* parent) : QObject(parent), m_server(new 
 
 bool HandOverServer::Listen(const QString& name)
 {
-    if (name.isEmpty() || SomeoneAnswers(name))
-        return false;
-    if (m_server->listen(name))
-        return true;
-    // A socket that nothing answers on is what a killed program left.
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    QLocalServer::removeServer(name);
-    return m_server->listen(name);
+    // With UserAccessOption the server binds a name of its own and renames it over `name`, so it takes the
+    // name from a program that answers just as from what a killed one left. Hence the look first.
+    return !name.isEmpty() && !SomeoneAnswers(name) && m_server->listen(name);
+}
+
+void HandOverServer::Close()
+{
+    m_server->close();
 }
 
 bool HandOverServer::IsListening() const
@@ -173,32 +185,42 @@ void HandOverServer::Read(QLocalSocket* socket)
         return;
     case Frame::Complete:
         disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-        // A start that has stopped waiting for the answer opens its files itself; a busy program may only now
-        // come to read what it sent. Its end of the connection is closed by then, and the answer cannot go.
-        socket->write(kAnswer.data(), kAnswer.size());
-        const bool heard = socket->flush() && socket->state() == QLocalSocket::ConnectedState;
-        socket->disconnectFromServer();
-        // The receiver may open windows and run long loops, which have no place in a socket's handler.
-        if (heard) {
-            QMetaObject::invokeMethod(
-                this, [this, files] { emit Received(files); }, Qt::QueuedConnection);
-        }
+        // The receiver may open windows and run long loops, which have no place in a socket's handler. It has
+        // the files before the answer goes, so that a program that ends in between leaves the start
+        // unanswered, and that start opens them itself.
+        QMetaObject::invokeMethod(
+            socket, [this, socket, files] { Deliver(socket, files); }, Qt::QueuedConnection);
         return;
     }
 }
 
-bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files)
+void HandOverServer::Deliver(QLocalSocket* socket, const QStringList& files)
+{
+    // A start that has stopped waiting for the answer opens its files itself, and so does one whose program
+    // has stopped serving. A busy program may only now come to this.
+    if (m_server->isListening() && PeerWaits(*socket)) {
+        emit Received(files);
+        socket->write(kAnswer.data(), kAnswer.size());
+        socket->flush();
+    }
+    socket->disconnectFromServer();
+}
+
+bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files, int patienceMs)
 {
     if (name.isEmpty())
         return false;
-    // Two starts at one moment would both find nobody and both listen. Without the lock they go on anyway.
+    // Two starts at one moment would both find nobody, and both listen. So only the start that holds the lock
+    // looks and then listens; one that cannot get it still hands over to a program that listens, or else goes
+    // on alone.
     QLockFile lock(name + ".lock");
-    lock.tryLock(kProbeMs * 5);
-    switch (HandOver(name, files)) {
+    const bool locked = lock.tryLock(patienceMs);
+    switch (HandOver(name, files, patienceMs)) {
     case HandOverResult::Delivered:
         return true;
     case HandOverResult::NoProgram:
-        server.Listen(name);
+        if (locked)
+            server.Listen(name);
         return false;
     case HandOverResult::NoAnswer:
         return false;

@@ -24,17 +24,21 @@ enum class HandOverResult {
 HandOverResult HandOver(const QString& name, const QStringList& files, int patienceMs = 5000);
 
 // Listens for later starts. Each one's files arrive, absolute, through Received(), never inside the socket's
-// own handler; an empty list asks for the front window. Everything else a peer sends is ignored.
+// own handler, and the start is answered once Received() has returned; an empty list asks for the front
+// window. Everything else a peer sends is ignored.
 class HandOverServer : public QObject {
     Q_OBJECT
 
 public:
     explicit HandOverServer(QObject* parent = nullptr);
 
-    // Takes the name over from a program that was killed. False when the name is in use by a program that
-    // answers, or cannot be used at all.
+    // Takes the name over from a program that was killed. False when a program answers on the name, or it
+    // cannot be used at all. Another start may look at the same moment: see HandOverOrListen().
     bool Listen(const QString& name);
     bool IsListening() const;
+
+    // Stops serving. A start whose message has been read but not yet answered hears nothing.
+    void Close();
 
     // How long a peer may take to send its whole message before it is dropped.
     void SetPatience(int ms) { m_patienceMs = ms; }
@@ -45,6 +49,7 @@ signals:
 private:
     void Accept();
     void Read(QLocalSocket* socket);
+    void Deliver(QLocalSocket* socket, const QStringList& files);
 
     QLocalServer* m_server;
     int m_patienceMs = 5000;
@@ -52,7 +57,9 @@ private:
 };
 
 // What a start does first: it hands its files to the program that already runs and is then done (true), or
-// else makes `server` listen on `name` and goes on as a program of its own (false).
-bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files);
+// else makes `server` listen on `name` and goes on as a program of its own (false). Of starts at one moment
+// only one listens; one that waited `patienceMs` for the others in vain goes on without listening.
+bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files,
+                      int patienceMs = 5000);
 
 } // namespace quillory

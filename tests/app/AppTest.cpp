@@ -27,6 +27,31 @@ namespace quillory {
 namespace {
 
 const QString kNotADocument = "Problem occurred opening a file. Be sure this is a Quillory file.";
+const QString kNewer = "This application is not compatible with this database.";
+const QString kMissing = "There is no such file.";
+const QString kSpecial = "It is not a regular file.";
+
+// A user who starts the program again while its first question waits.
+class InterruptedUser : public ScriptedUser {
+public:
+    std::function<void()> whileAsked;
+
+    Answer Ask(const Question& question, QObject* parent) override
+    {
+        if (whileAsked)
+            std::exchange(whileAsked, {})();
+        return ScriptedUser::Ask(question, parent);
+    }
+};
+
+// The lines that name the files which did not open, each with its reason.
+QStringList Named(const QList<std::pair<QString, QString>>& failures)
+{
+    QStringList lines;
+    for (const auto& [file, reason] : failures)
+        lines << file + ": " + reason;
+    return lines;
+}
 
 std::function<void(QWidget&)> Click(const QString& button)
 {
@@ -122,14 +147,15 @@ TEST_F(Application, FilesThatDoNotOpenAreNeitherTouchedNorRecorded)
     const QString good = NewFile("Team.qlx");
     ReplaceFile(folder.filePath("Notes.qlx"), "notes");
     app.Launch({folder.filePath("Notes.qlx"), folder.filePath("Missing.qlx"), good});
-    EXPECT_THAT(user.messages, ElementsAre(kNotADocument, kNotADocument));
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_EQ(user.questions[0].message, "2 files could not be opened.");
+    EXPECT_EQ(
+        user.questions[0].explanation.split(u'\n'),
+        Named({{folder.filePath("Notes.qlx"), kNotADocument}, {folder.filePath("Missing.qlx"), kMissing}}));
     EXPECT_EQ(app.Windows().size(), 1);
     EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(good));
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("Notes.qlx", "Team.qlx"));
     EXPECT_EQ(ReadFile(folder.filePath("Notes.qlx")), "notes");
-
-    app.OpenDocument(NewFile("Future.qlx", 99));
-    EXPECT_TRUE(user.quitRequested);
 }
 
 TEST_F(Application, AFifoOrADeviceIsRefusedAndTheProgramGoesOn)
@@ -137,17 +163,115 @@ TEST_F(Application, AFifoOrADeviceIsRefusedAndTheProgramGoesOn)
     const QStringList special = SpecialFiles(folder);
     const QString good = NewFile("Team.qlx");
     app.Launch(special + QStringList{good});
-    EXPECT_THAT(user.messages, ElementsAre(kNotADocument, kNotADocument, kNotADocument, kNotADocument));
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), Named({{special[0], kSpecial},
+                                                                 {special[1], kSpecial},
+                                                                 {special[2], kSpecial},
+                                                                 {special[3], kSpecial}}));
     ASSERT_EQ(app.Windows().size(), 1);
 
     user.files << FileChoice{special[0]};
     app.MenuAction_FileOpen();
     QFileOpenEvent recent(special[1]);
     QCoreApplication::sendEvent(qApp, &recent);
-    EXPECT_EQ(user.messages.size(), 6);
-    EXPECT_THAT(user.messages, testing::Each(kNotADocument));
+    EXPECT_THAT(user.messages.sliced(1), ElementsAre(kSpecial, kSpecial));
+    EXPECT_EQ(user.questions[2].explanation, special[1]);
     EXPECT_EQ(app.Windows().size(), 1);
     EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(good));
+}
+
+// The message says which file, and why.
+TEST_F(Application, AFileThatDoesNotOpenIsNamedWithItsReason)
+{
+    ReplaceFile(folder.filePath("Notes.qlx"), "notes");
+    const QString future = NewFile("Future.qlx", 99);
+    app.Launch({NewFile("Team.qlx")});
+    const std::pair<QString, QString> cases[] = {
+        {folder.filePath("Missing.qlx"), kMissing},
+        {SpecialFiles(folder)[2], kSpecial},
+        {folder.filePath("Notes.qlx"), kNotADocument},
+        {future, kNewer},
+    };
+    for (const auto& [file, reason] : cases) {
+        user.questions.clear();
+        user.files << FileChoice{file};
+        app.MenuAction_FileOpen();
+        ASSERT_EQ(user.questions.size(), 1) << file;
+        EXPECT_EQ(user.questions[0].message, reason);
+        EXPECT_EQ(user.questions[0].explanation, file);
+    }
+    EXPECT_EQ(app.Windows().size(), 1);
+}
+
+TEST_F(Application, ADocumentOfANewerVersionIsRefusedAloneWhileOthersAreOpen)
+{
+    const QString future = NewFile("Future.qlx", 99);
+    const QString team = NewFile("Team.qlx");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a later start", [&] { app.HandedOver({future}); }},
+        {"File > Open",
+         [&] {
+             user.files << FileChoice{future};
+             DispatchMenuItem(app.Windows().constFirst(), "FileOpen");
+         }},
+        {"Open Recent",
+         [&] {
+             QFileOpenEvent recent(future);
+             QCoreApplication::sendEvent(qApp, &recent);
+         }},
+    };
+    app.Launch({future, team});
+    EXPECT_THAT(user.messages, ElementsAre(kNewer));
+    for (const auto& [what, open] : ways) {
+        user.messages.clear();
+        open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !user.messages.isEmpty(); }, 5000)) << what;
+        QTest::qWait(50);
+        EXPECT_THAT(user.messages, ElementsAre(kNewer)) << what;
+        EXPECT_EQ(app.Windows().size(), 1) << what;
+        EXPECT_FALSE(user.quitRequested) << what;
+    }
+
+    // With nothing else open, the program ends after the message.
+    app.Windows().constFirst()->close();
+    app.OpenDocument(future);
+    EXPECT_TRUE(user.quitRequested);
+}
+
+TEST_F(Application, TheFilesOfALaterStartThatDoNotOpenAreNamedInOneMessage)
+{
+    app.Launch({NewFile("Team.qlx")});
+    const auto missing = [&](qsizetype count) {
+        QStringList files;
+        for (qsizetype index = 0; index < count; ++index)
+            files << folder.filePath(QString("Missing %1.qlx").arg(index));
+        return files;
+    };
+    const auto lines = [&](const QStringList& files) {
+        QStringList named;
+        for (const QString& file : files)
+            named << file + ": " + kMissing;
+        return named;
+    };
+
+    app.HandedOver(missing(20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !user.questions.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_EQ(user.questions[0].message, "20 files could not be opened.");
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), lines(missing(20)));
+
+    // A start may name ever so many: those beyond the first are left out, and said to be.
+    user.questions.clear();
+    app.HandedOver(missing(App::kMostFilesAtOnce + 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !user.questions.isEmpty(); }, 5000));
+    QTest::qWait(50);
+    ASSERT_EQ(user.questions.size(), 1);
+    const QString leftOut =
+        QString("5000 more files were left out: at most %1 open at once.").arg(App::kMostFilesAtOnce);
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), lines(missing(App::kMostFilesAtOnce))
+                                                              << "" << leftOut);
+    EXPECT_EQ(app.Windows().size(), 1);
 }
 
 TEST_F(Application, ADocumentThatItsPagesCannotShowGetsNoWindow)
@@ -238,6 +362,60 @@ TEST_F(Application, QuitStopsAtACancelledPromptAndOtherwiseRemembersTheDocuments
     EXPECT_EQ(LastFile(), file);
     RecentFilesMgr::Load();
     EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(file));
+}
+
+// The program never runs on without a window: a quit that a later start interrupts goes on, unless that
+// start opened a document.
+TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
+{
+    const QString team = NewFile("Team.qlx");
+    const QString other = NewFile("Other.qlx");
+    const QString missing = folder.filePath("Missing.qlx");
+    const struct {
+        const char* what;
+        QList<QStringList> starts;
+        Answer answer;
+        QStringList windows; // the documents open afterwards; none: the program has ended
+        QStringList said;    // after the save prompt
+    } cases[] = {
+        {"a start without files", {{}}, Answer::Alternate, {}, {}},
+        {"a start with a file that does not open", {{missing}}, Answer::Alternate, {}, {kMissing}},
+        {"the prompt cancelled", {{missing}}, Answer::Cancel, {team}, {kMissing}},
+        {"two starts, one with a document", {{}, {other}}, Answer::Alternate, {other}, {}},
+    };
+    for (const auto& interrupted : cases) {
+        InterruptedUser asked;
+        app.OpenDocument(team);
+        ASSERT_EQ(app.Windows().size(), 1);
+        app.Windows().constFirst()->SetSaved(false);
+        asked.answers << interrupted.answer;
+        asked.whileAsked = [&] {
+            for (const QStringList& files : interrupted.starts)
+                app.HandedOver(files);
+        };
+        const qsizetype ends = finished.size();
+        DispatchMenuItem(app.Windows().constFirst(), "FileQuit");
+        const auto documents = [&] {
+            QStringList files;
+            for (const wMainWin* window : app.Windows())
+                files << window->theFile();
+            return files;
+        };
+        const auto settled = [&] {
+            return asked.messages.size() == 1 + interrupted.said.size() &&
+                   (finished.size() > ends || documents() == interrupted.windows);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << interrupted.what;
+        QTest::qWait(50);
+        EXPECT_EQ(finished.size() > ends, interrupted.windows.isEmpty()) << interrupted.what;
+        EXPECT_EQ(documents(), interrupted.windows) << interrupted.what;
+        EXPECT_THAT(asked.messages.constFirst(), HasText("Do you want to save changes")) << interrupted.what;
+        EXPECT_EQ(asked.messages.sliced(1), interrupted.said) << interrupted.what;
+        for (wMainWin* window : app.Windows()) {
+            window->SetSaved(true);
+            window->close();
+        }
+    }
 }
 
 TEST_F(Application, WithoutADocumentHelpWorksAndClosingTheWindowQuits)

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <sys/socket.h>
@@ -167,6 +169,21 @@ TEST_F(HandOverTest, FilesOfAStartThatGaveUpWaitingAreNotOpenedToo)
     EXPECT_THAT(received.takeFirst().constFirst().toStringList(), ElementsAre("/a.qlx"));
 }
 
+// A program that ends between the answer and taking the files would lose them: the start that heard the
+// answer has gone.
+TEST_F(HandOverTest, TheAnswerGoesOnlyOnceTheFilesHaveBeenTaken)
+{
+    auto start = std::async(std::launch::async, [&] { return HandOver(name, {"/a.qlx"}); });
+    bool answeredEarly = true;
+    QObject::connect(&server, &HandOverServer::Received, [&] {
+        QThread::msleep(300);
+        answeredEarly = start.wait_for(0s) == std::future_status::ready;
+    });
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_FALSE(answeredEarly);
+    EXPECT_EQ(InOtherStart([&] { return start.get(); }), HandOverResult::Delivered);
+}
+
 TEST_F(HandOverTest, TheSocketIsTheUsersAlone)
 {
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -196,6 +213,32 @@ TEST(HandOver, TheNameOfAKilledProgramIsTakenOver)
     EXPECT_TRUE(InOtherStart([&] {
         HandOverServer second;
         return HandOverOrListen(second, name, {"/b.qlx"}) && !second.IsListening();
+    }));
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
+// A listen takes the name even from a program that answers on it, so only the start that holds the lock
+// may look and then listen.
+TEST(HandOver, AStartThatCannotTakeTheLockNeverListens)
+{
+    const QTemporaryDir folder;
+    const QString name = folder.filePath("quillory");
+    QLockFile lock(name + ".lock");
+    ASSERT_TRUE(lock.tryLock(0));
+
+    HandOverServer alone;
+    EXPECT_FALSE(HandOverOrListen(alone, name, {"/a.qlx"}, 200));
+    EXPECT_FALSE(alone.IsListening());
+    EXPECT_FALSE(QFileInfo::exists(name));
+
+    // A program that listens still gets the files.
+    HandOverServer running;
+    ASSERT_TRUE(running.Listen(name));
+    const QSignalSpy received(&running, &HandOverServer::Received);
+    EXPECT_TRUE(InOtherStart([&] {
+        HandOverServer second;
+        return HandOverOrListen(second, name, {"/b.qlx"}, 200) && !second.IsListening();
     }));
     ASSERT_TRUE(Arrived(received));
     EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
