@@ -11,79 +11,129 @@ namespace {
 constexpr char16_t kQuote = u'"';
 constexpr char16_t kComma = u',';
 
-// How a quoted field ends: at a quote that stands before a comma or the end of the text; or the text ends
-// inside its quotes; or it turns out to be no quoted field at all.
-struct Quoted {
-    enum class End : quint8 { Closed, Open, NotQuoted } how;
-    qsizetype end = 0; // just past the closing quote
+constexpr bool IsLineEnd(char16_t c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// A record's text in memory.
+class InText {
+public:
+    explicit InText(QStringView text) : m_text(text) {}
+    bool Has(qsizetype at) const { return at < m_text.size(); }
+    char16_t At(qsizetype at) const { return m_text[at].unicode(); }
+
+private:
+    QStringView m_text;
 };
 
-// Scans a quoted field from `from` on, inside its quotes if `inQuotes`. Works on text and on the bytes of any
-// encoding in which quote and comma are single bytes.
+// The scans below work on a record's text and on the bytes of a file in any encoding in which quote, comma,
+// Tab, CR and LF are single bytes that no other character contains; so both find the same fields. `Has` may
+// read more of the file.
+
 template <typename Text>
-Quoted ScanQuoted(Text text, qsizetype from, bool inQuotes)
+qsizetype PlainEnd(const Text& text, qsizetype at, char16_t delimiter)
 {
-    using enum Quoted::End;
-    for (qsizetype at = from; at < text.size(); ++at) {
-        if (text[at] == kComma && !inQuotes)
-            return {NotQuoted}; // as in: "Big" Al,"Lee"
-        if (text[at] != kQuote)
+    while (text.Has(at) && text.At(at) != delimiter && !IsLineEnd(text.At(at)))
+        ++at;
+    return at;
+}
+
+// The closing quote of a field that opens with the quote at `open`, if it closes properly.
+template <typename Text>
+std::optional<qsizetype> ClosingQuote(const Text& text, qsizetype open)
+{
+    const auto closes = [&](qsizetype at) {
+        return !text.Has(at + 1) || text.At(at + 1) == kComma || IsLineEnd(text.At(at + 1));
+    };
+
+    // On its own line, quotes that pair up are part of the text.
+    bool inQuotes = true;
+    qsizetype at = open + 1;
+    for (; text.Has(at) && !IsLineEnd(text.At(at)); ++at) {
+        if (text.At(at) == kComma && !inQuotes)
+            return std::nullopt;
+        if (text.At(at) != kQuote)
             continue;
-        if (at + 1 == text.size() || text[at + 1] == kComma)
-            return {Closed, at + 1};
-        if (text[at + 1] == kQuote)
+        if (closes(at))
+            return at;
+        if (text.At(at + 1) == kQuote)
             ++at;
         else
             inQuotes = !inQuotes;
     }
-    return {inQuotes ? Open : NotQuoted};
-}
+    if (!inQuotes || !text.Has(at))
+        return std::nullopt;
 
-template <typename Text>
-Quoted ScanField(Text text)
-{
-    return text.size() > 0 && text[0] == kQuote ? ScanQuoted(text, 1, true) : Quoted{Quoted::End::NotQuoted};
-}
-
-template <typename Text>
-qsizetype NextComma(Text text)
-{
-    return std::find(text.begin(), text.end(), kComma) - text.begin();
-}
-
-// Whether the last field of a comma-delimited line is still inside its quotes where the line ends.
-bool EndsInQuotes(QByteArrayView line)
-{
-    while (true) {
-        const Quoted field = ScanField(line);
-        if (field.how == Quoted::End::Open)
-            return true;
-        const qsizetype end = field.how == Quoted::End::Closed ? field.end : NextComma(line);
-        if (end == line.size())
-            return false;
-        line = line.sliced(end + 1);
+    // Past the line end, up to the first quote that is not doubled, which must close the field.
+    for (at = open + 1; text.Has(at); ++at) {
+        if (text.At(at) != kQuote)
+            continue;
+        if (closes(at))
+            return at;
+        if (text.At(at + 1) != kQuote)
+            return std::nullopt;
+        ++at;
     }
+    return std::nullopt;
+}
+
+// Calls `field(begin, end, quoted)` for each field of the record at the start of the text, and returns where
+// the record ends. A quoted field's begin and end leave its quotes out.
+template <typename Text, typename Field>
+qsizetype ScanRecord(const Text& text, char16_t delimiter, Field&& field)
+{
+    qsizetype at = 0;
+    while (true) {
+        const bool opensQuoted = delimiter == kComma && text.Has(at) && text.At(at) == kQuote;
+        if (const std::optional<qsizetype> close = opensQuoted ? ClosingQuote(text, at) : std::nullopt) {
+            field(at + 1, *close, true);
+            at = *close + 1;
+        } else {
+            const qsizetype end = PlainEnd(text, at, delimiter);
+            field(at, end, false);
+            at = end;
+        }
+        if (!text.Has(at) || IsLineEnd(text.At(at)))
+            return at;
+        ++at;
+    }
+}
+
+// A CR LF is one line end.
+qsizetype LineEnds(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        count += bytes[at] == '\r' || (bytes[at] == '\n' && (at == 0 || bytes[at - 1] != '\r'));
+    return count;
 }
 
 } // namespace
 
-Line SplitLine(QStringView text, QChar delimiter)
+Line SplitLine(QStringView record, QChar delimiter)
 {
     Line fields;
-    fields.reserve(text.count(delimiter) + 1);
-    while (true) {
-        const Quoted quoted = delimiter == kComma ? ScanField(text) : Quoted{Quoted::End::NotQuoted};
-        const bool isQuoted = quoted.how == Quoted::End::Closed;
-        const qsizetype end = isQuoted ? quoted.end : std::ranges::find(text, delimiter) - text.begin();
-        if (isQuoted)
-            fields.emplace_back(text.sliced(1, end - 2).toString().replace(u"\"\""_qs, QChar(kQuote)));
-        else
-            fields.emplace_back(text.first(end).toString());
-        if (end == text.size())
-            return fields;
-        text = text.sliced(end + 1);
-    }
+    fields.reserve(record.count(delimiter) + 1);
+    ScanRecord(InText(record), delimiter.unicode(), [&](qsizetype begin, qsizetype end, bool quoted) {
+        QString text = record.sliced(begin, end - begin).toString();
+        if (quoted)
+            text.replace(u"\"\""_qs, QChar(kQuote));
+        fields.emplace_back(std::move(text));
+    });
+    return fields;
 }
+
+// The bytes from the next record on, read from the file as they are needed.
+class DelimitedFile::Unread {
+public:
+    explicit Unread(DelimitedFile& file) : m_file(file) {}
+    bool Has(qsizetype at) const { return m_file.m_next + at < m_file.m_bytes.size() || m_file.ReadMore(); }
+    char16_t At(qsizetype at) const { return static_cast<uchar>(m_file.m_bytes[m_file.m_next + at]); }
+
+private:
+    DelimitedFile& m_file;
+};
 
 DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path), m_delimiter(delimiter)
 {
@@ -102,57 +152,28 @@ DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path
 
 std::optional<Line> DelimitedFile::ReadLine()
 {
-    // The gap within a CR LF is an empty line like any other.
+    // Empty lines are passed over; the one after a record is its line end.
+    bool afterCr = false;
     while (true) {
         if (m_next == m_bytes.size() && !ReadMore())
             return {};
-        if (const char byte = m_bytes.at(m_next); byte != '\r' && byte != '\n')
+        const char byte = m_bytes.at(m_next);
+        if (!IsLineEnd(byte))
             break;
+        m_nextLine += byte == '\r' || !afterCr;
+        afterCr = byte == '\r';
         ++m_next;
     }
 
-    qsizetype length = LineEnd(0);
-    if (m_delimiter == kComma && m_quotesSpanLines &&
-        EndsInQuotes(QByteArrayView(m_bytes).sliced(m_next, length)))
-        length = QuotedRecordLength(length);
-
+    bool quoted = false;
+    const qsizetype length = ScanRecord(Unread(*this), m_delimiter.unicode(),
+                                        [&](qsizetype, qsizetype, bool isQuoted) { quoted |= isQuoted; });
     const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(m_next, length);
+    m_lineNumber = m_nextLine;
+    if (quoted)
+        m_nextLine += LineEnds(bytes);
     m_next += length;
     return SplitLine(DecodeUtf8Or("windows-1252", bytes), m_delimiter);
-}
-
-qsizetype DelimitedFile::LineEnd(qsizetype from)
-{
-    qsizetype at = from;
-    while (m_next + at < m_bytes.size() || ReadMore()) {
-        const char byte = m_bytes.at(m_next + at);
-        if (byte == '\r' || byte == '\n')
-            break;
-        ++at;
-    }
-    return at;
-}
-
-// As a spreadsheet writes a cell that holds line breaks. A field that never closes as it should makes every
-// line a record of its own again, as it would be without quotes, so that the rest of the file is not taken
-// for it.
-qsizetype DelimitedFile::QuotedRecordLength(qsizetype firstLine)
-{
-    qsizetype end = firstLine;
-    while (m_next + end < m_bytes.size()) { // the line end within the field is part of it
-        const qsizetype from = end + 1;
-        end = LineEnd(from);
-        const QByteArrayView line = QByteArrayView(m_bytes).sliced(m_next + from, end - from);
-        const Quoted field = ScanQuoted(line, 0, true);
-        if (field.how == Quoted::End::Open)
-            continue;
-        if (field.how == Quoted::End::NotQuoted)
-            break;
-        if (field.end == line.size() || !EndsInQuotes(line.sliced(field.end + 1)))
-            return end;
-    }
-    m_quotesSpanLines = false;
-    return firstLine;
 }
 
 bool DelimitedFile::ReadMore()

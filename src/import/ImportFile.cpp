@@ -49,8 +49,7 @@ void ImportFile(DocumentHost& host, QWidget& window, const std::function<void()>
     if (!request)
         return;
 
-    if (IsSpecialFile(request->path))
-        throw NotADocument();
+    RefuseSpecialFile(request->path);
 
     wImportWizard wizard(host, &window, request->erase);
     ConnectGuarded(&wizard, &wImportWizard::Imported, &wizard, refresh);

@@ -1,7 +1,6 @@
 #include "import/ccImport.h"
 
 #include "import/DelimitedFile.h"
-#include "model/Document.h"
 #include "model/Preferences.h"
 #include "model/db/RecordText.h"
 #include "platform/Command.h"
@@ -44,6 +43,15 @@ QString FailureText(const DatabaseError& error)
     return "Error occurred: " + error.EngineMessage();
 }
 
+// So that the user can find the line, and knows which rows came in.
+QString FailureText(const DatabaseError& error, qsizetype line, int inserted)
+{
+    if (line == 0)
+        return FailureText(error);
+    return FailureText(error) +
+           u" (line %1 of the file, after %2 records inserted)"_qs.arg(line).arg(inserted);
+}
+
 } // namespace
 
 ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
@@ -62,7 +70,8 @@ ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
     lbImport = Add<Listbox>("lbImport", {20, 121, 548, 232}, Lock::All,
                             QStringList{"Column", "First Row of Data", "Assign To... (click to choose)"},
                             "2*,2*,3*");
-    ImportStatus = Add<Label>("ImportStatus", {20, 365, 466, 20}, Lock::LeftRight | Lock::Bottom);
+    // Room for a failure's second line, which says where the file could not be taken.
+    ImportStatus = Add<MultiLineLabel>("ImportStatus", {20, 365, 466, 40}, Lock::LeftRight | Lock::Bottom);
     bImport = Add<BevelButton>("bImport", {498, 363, 70, 22}, Lock::Right | Lock::Bottom, "Import");
 
     puImportTable->AddRow("Players", "Players");
@@ -124,9 +133,6 @@ void ccImport::ChooseFile()
     const auto choice = User().ChooseFile({.folder = QuilloryGlobals::DefaultDirectory()}, this);
     if (!choice)
         return;
-    if (IsSpecialFile(choice->path))
-        throw NotADocument();
-
     DelimitedFile file(choice->path, delim());
     const Line first = file.ReadLine().value_or(Line());
     const Line second = file.ReadLine().value_or(Line());
@@ -192,45 +198,46 @@ void ccImport::ImportFromFile()
     }
 
     // The rows before a failing line stay.
-    int inserted = 0;
-    bool unreadable = false;
+    Progress progress;
+    std::optional<FileError> unreadable;
     Transaction transaction(m_host.quilloryDB());
     try {
-        InsertFile(mapping, inserted);
+        InsertFile(mapping, progress);
     } catch (const DatabaseError& error) {
-        ImportStatus->setText(FailureText(error));
-    } catch (const FileError&) {
-        ImportStatus->setText("Error occurred after " + CountText(inserted));
-        unreadable = true;
+        ImportStatus->setText(FailureText(error, progress.line, progress.inserted));
+    } catch (const FileError& error) {
+        ImportStatus->setText("Error occurred after " + CountText(progress.inserted));
+        unreadable = error;
     }
     transaction.Commit();
 
-    if (inserted > 0) {
+    if (progress.inserted > 0) {
         m_host.SetSaved(false);
         emit Imported();
     }
     if (unreadable)
-        MsgBox("Nil object Exception.");
+        MsgBox(unreadable->Message());
 }
 
-void ccImport::InsertFile(const Mapping& mapping, int& inserted)
+void ccImport::InsertFile(const Mapping& mapping, Progress& progress)
 {
     DelimitedFile file(ImportFile->text(), delim());
     RowImport rows(m_host.quilloryDB(), mapping);
     // The count of each line is shown whenever the window is drawn, at no cost to the lines in between.
     const WhenYielding count([&] {
-        if (inserted > 0)
-            ImportStatus->setText(CountText(inserted));
+        if (progress.inserted > 0)
+            ImportStatus->setText(CountText(progress.inserted));
     });
     if (ImportHasHeader->isChecked())
         file.ReadLine();
     while (std::optional<Line> line = file.ReadLine()) {
+        progress.line = file.LineNumber();
         rows.Insert(std::move(*line));
-        inserted = rows.Inserted();
+        progress.inserted = rows.Inserted();
         Yield();
     }
-    if (inserted > 0)
-        ImportStatus->setText(CountText(inserted));
+    if (progress.inserted > 0)
+        ImportStatus->setText(CountText(progress.inserted));
 }
 
 } // namespace quillory

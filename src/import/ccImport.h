@@ -56,8 +56,13 @@ private:
     QString TableName() const;
     Mapping CurrentMapping() const;
 
+    // How far an import from a file has come.
+    struct Progress {
+        int inserted = 0;
+        qsizetype line = 0; // where the record last read begins
+    };
     void ImportFromFile();
-    void InsertFile(const Mapping& mapping, int& inserted);
+    void InsertFile(const Mapping& mapping, Progress& progress);
 
     DocumentHost& m_host;
 };

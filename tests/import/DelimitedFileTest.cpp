@@ -45,13 +45,76 @@ TEST(DelimitedFile, AQuotedFieldBetweenCommasMayHoldLineEnds)
         {"\"a\n\n\nb\"", {"a\n\n\nb"}},
         {"x,\"1\n\"\"2\"\",\n3\"\ny,4", {"x|1\n\"2\",\n3", "y|4"}},
         {"\"a\nb\",\"c\nd\"\ne,f", {"a\nb|c\nd", "e|f"}},
-        // Quotes that do not close as they should hold nothing together, here and from there on.
+        // A quote that does not close as it should holds nothing together but leaves the quotes after it.
         {"\"open,7\nAnn,8\n", {"\"open|7", "Ann|8"}},
-        {"\"a\nb\" c,d\n\"e\nf\"", {"\"a", "b\" c|d", "\"e", "f\""}},
+        {"\"a\nb\" c,d\n\"e\nf\"", {"\"a", "b\" c|d", "e\nf"}},
     };
     for (const auto& [bytes, lines] : cases)
         EXPECT_EQ(LinesOf(bytes, u','), lines) << bytes;
     EXPECT_THAT(LinesOf("\"a\nb\"\t1"), ElementsAre("\"a", "b\"|1"));
+}
+
+TEST(DelimitedFile, AStrayQuoteLeavesOnlyItsOwnLineStandingAlone)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"\"Broken,Smith,1\nBob,Young,2\n\"Ann\",\"Lee\",4\n",
+         {"\"Broken|Smith|1", "Bob|Young|2", "Ann|Lee|4"}},
+        {"\"Broken,1\r\"Two\r\nLines\",2\rCy,3\r\n\"Di\nDunn\"",
+         {"\"Broken|1", "Two\r\nLines|2", "Cy|3", "Di\nDunn"}},
+        {"a,\"b\nc\"d,e\n\"f\n\",g", {"a|\"b", "c\"d|e", "f\n|g"}},
+        {"\"Ann\nMarie\",Lee,\"Broken\nBob,2", {"Ann\nMarie|Lee|\"Broken", "Bob|2"}},
+        {"\"Al \"Big\" Lee\nJr.\",7\n\"Al \"Big\" Lee, Jr.\",8",
+         {"\"Al \"Big\" Lee", "Jr.\"|7", "Al \"Big\" Lee, Jr.|8"}},
+        {"\"a\n\"\"b\"\"\",c\n\"\"\"d\ne", {"a\n\"b\"|c", "\"\"\"d", "e"}},
+        {"a,1\n\"Broken", {"a|1", "\"Broken"}},
+    };
+    for (const auto& [bytes, lines] : cases)
+        EXPECT_EQ(LinesOf(bytes, u','), lines) << bytes;
+}
+
+TEST(DelimitedFile, AStrayQuoteAmongAHundredThousandLinesCostsOnlyItself)
+{
+    QByteArray bytes;
+    QStringList records;
+    for (int record = 0; record < 99'900; ++record) {
+        const QByteArray number = QByteArray::number(record);
+        if (record == 49'950) {
+            bytes += "\"Broken,Smith," + number + '\n';
+            records << "\"Broken|Smith|" + number;
+        } else if (record % 1000 == 0) {
+            bytes += "\"Ann\r\nMarie\",Lee," + number + "\r\n";
+            records << "Ann\r\nMarie|Lee|" + number;
+        } else {
+            bytes += "Bob,Young," + number + '\n';
+            records << "Bob|Young|" + number;
+        }
+    }
+    const QTemporaryDir folder;
+    DelimitedFile file(FileWith(folder, bytes), u',');
+    QStringList read;
+    while (const std::optional<Line> line = file.ReadLine())
+        read << Joined(*line);
+    EXPECT_EQ(read.size(), records.size());
+    EXPECT_TRUE(read == records);
+    EXPECT_EQ(file.LineNumber(), 100'000);
+}
+
+TEST(DelimitedFile, CountsTheLinesOfTheFile)
+{
+    const std::pair<const char*, std::vector<qsizetype>> cases[] = {
+        {"a\n\nb\r\nc\rd\n", {1, 3, 4, 5}},
+        {"\r\n\r\na\r\n", {3}},
+        {"\"x\ny\",1\r\n\"p\r\n\r\nq\"\nz", {1, 3, 6}},
+        {"\"x\ny\rz\nw", {1, 2, 3, 4}},
+    };
+    for (const auto& [bytes, numbers] : cases) {
+        const QTemporaryDir folder;
+        DelimitedFile file(FileWith(folder, bytes), u',');
+        std::vector<qsizetype> read;
+        while (file.ReadLine())
+            read.push_back(file.LineNumber());
+        EXPECT_EQ(read, numbers) << bytes;
+    }
 }
 
 TEST(DelimitedFile, ReadsEveryLineEndAndEncodingAlike)

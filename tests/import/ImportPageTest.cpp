@@ -98,6 +98,24 @@ TEST_F(ImportPage, ACommaFilesQuotedCellMayHoldLineBreaks)
                 ElementsAre("Ann\r\nMarie|Lee", "Bob|Young,\nJr.", "Cy|Cole"));
 }
 
+TEST_F(ImportPage, AStrayQuoteTakesNoOtherRowWithIt)
+{
+    page.puDelimiter->SetListIndex(1);
+    Choose("First,Last,Jersey\n"
+           "Al,Adams,1\n"
+           "\"Broken,Smith,2\n"
+           "Bob,Young,3\n"
+           "Cy,Cole,4\n"
+           "Di,Dunn,5\n"
+           "\"Ann\",\"Lee\",6\n"
+           "\"Eve\n"
+           "Marie\",Evans,7\n");
+    EXPECT_EQ(Import(), "7 records inserted.");
+    EXPECT_THAT(Stored("SELECT First, Last, Jersey FROM Players"),
+                ElementsAre("Al|Adams|1", "\"Broken|Smith|2", "Bob|Young|3", "Cy|Cole|4", "Di|Dunn|5",
+                            "Ann|Lee|6", "Eve\nMarie|Evans|7"));
+}
+
 // Notes the text of a label whenever it is drawn.
 class DrawnTexts : public QObject {
 public:
@@ -129,7 +147,10 @@ TEST_F(ImportPage, TheCountIsDrawnAsItStandsAfterEachLine)
 TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
 {
     Choose("PlayerID\tGameID\tRuns\tIP\n1\t2\t\t5.5\n\t2\t3\t0\n3\t2\t1\t0\n", ImportTable::Stats);
-    EXPECT_EQ(Import(), "Error occurred: NOT NULL constraint failed: Stats.PlayerID");
+    EXPECT_EQ(Import(),
+              "Error occurred: NOT NULL constraint failed: Stats.PlayerID (line 3 of the file, after 1 "
+              "records inserted)");
+    EXPECT_THAT(ClippedCaptions(page), IsEmpty());
     EXPECT_THAT(Stored("SELECT PlayerID, Runs, typeof(Runs), typeof(IP) FROM Stats"),
                 ElementsAre("1|0|integer|real"));
     EXPECT_FALSE(host.saved);
@@ -142,7 +163,8 @@ TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
 TEST_F(ImportPage, AShortLineStopsTheRunAndTheRowsBeforeItStay)
 {
     Choose("First\tLast\nAnn\tLee\nBob\nCy\tYoung\n");
-    EXPECT_EQ(Import(), "Error occurred: 1 values for 2 columns");
+    EXPECT_EQ(Import(),
+              "Error occurred: 1 values for 2 columns (line 3 of the file, after 1 records inserted)");
     EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann"));
     EXPECT_EQ(imported.size(), 1);
     EXPECT_FALSE(host.quilloryDB().InTransaction());
@@ -156,7 +178,7 @@ TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
 
     QFile::remove(page.ImportFile->text());
     EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
-    EXPECT_THAT(user.messages, ElementsAre("Nil object Exception."));
+    EXPECT_THAT(user.messages, ElementsAre(HasText("There is no such file.")));
     EXPECT_TRUE(host.saved);
 }
 
@@ -168,13 +190,17 @@ TEST_F(ImportPage, AFifoOrADeviceIsRefusedBeforeItIsRead)
         user.files << FileChoice{path};
         page.bOpen->click();
     }
-    EXPECT_THAT(user.messages, testing::Each(HasText("Problem occurred opening a file")));
-    EXPECT_EQ(user.messages.size(), 4);
+    user.files << FileChoice{host.folder.filePath("gone")};
+    page.bOpen->click();
+    EXPECT_THAT(user.messages.first(4), testing::Each(HasText("It is not a regular file.")));
+    EXPECT_THAT(user.messages.sliced(4), ElementsAre(HasText("There is no such file.")));
     EXPECT_EQ(page.ImportFile->text(), chosen);
 
+    user.messages.clear();
     QFile::remove(chosen);
     ::mkfifo(QFile::encodeName(chosen).constData(), 0600);
     EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
+    EXPECT_THAT(user.messages, ElementsAre(HasText("It is not a regular file.")));
     EXPECT_THAT(Stored("SELECT First FROM Players"), IsEmpty());
 }
 

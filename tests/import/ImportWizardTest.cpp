@@ -187,7 +187,9 @@ TEST_F(ImportWizard, TheCommandAsksBeforeErasingAndSaysWhenAFileHoldsNothing)
             user.answers << Answer::Action;
             user.files << FileChoice{path};
             user.messages.clear();
-            EXPECT_THROW(run(option), NotADocument) << path;
+            EXPECT_THAT([&] { run(option); },
+                        testing::ThrowsMessage<FileError>(testing::HasSubstr("It is not a regular file.")))
+                << path;
             EXPECT_THAT(user.messages, ElementsAre(HasText("This will erase"))); // and nothing more
         }
     }
