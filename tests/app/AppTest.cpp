@@ -266,9 +266,13 @@ TEST_F(Application, WithoutADocumentHelpWorksAndClosingTheWindowQuits)
 TEST_F(Application, HelpThatNoProgramOnTheDesktopOpensSaysWhatCouldNotBeOpened)
 {
     app.Launch({folder.filePath("Missing.qlx")});
-    user.desktopOpens = false;
     for (const char* item : {"HelpQuilloryHelp", "OnTheWebQuilloryHomepage", "OnTheWebReportBug"}) {
         user.messages.clear();
+        user.desktopOpens = true;
+        ASSERT_TRUE(DispatchMenuItem(&TheStartWindow(), item));
+        EXPECT_THAT(user.messages, IsEmpty()) << item;
+
+        user.desktopOpens = false;
         ASSERT_TRUE(DispatchMenuItem(&TheStartWindow(), item));
         const QUrl url = user.openedUrls.last();
         const QString named =
