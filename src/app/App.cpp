@@ -9,6 +9,7 @@
 #include "model/util/FileNames.h"
 #include "platform/Command.h"
 #include "platform/Files.h"
+#include "platform/UserInterface.h"
 #include "platform/Yield.h"
 #include "shell/FileTypes.h"
 #include "shell/RecentFilesMgr.h"
@@ -189,7 +190,7 @@ void App::BindCommands()
         BindMenu(this, item, [this] { MenuAction_FileOpen(); });
     BindMenu(this, "OpenRecentClearMenu", RecentFilesMgr::Clear);
     BindMenu(this, "FileQuit", [this] { RequestQuit(); });
-    BindMenu(this, "HelpQuilloryHelp", [] { User().OpenUrl(UserGuideAddress()); });
+    BindMenu(this, "HelpQuilloryHelp", [] { OpenOnDesktop(UserGuideAddress()); });
     BindMenu(this, "HelpAbout", [] { wAbout().exec(); });
 
     const std::pair<const char*, WebPage> links[] = {
@@ -200,7 +201,7 @@ void App::BindCommands()
         {"OnTheWebDownload", WebPage::Downloads},
     };
     for (const auto& link : links)
-        BindMenu(this, link.first, [link] { User().OpenUrl(WebAddress(link.second)); });
+        BindMenu(this, link.first, [link] { OpenOnDesktop(WebAddress(link.second)); });
 }
 
 void App::NewDocument()

@@ -1,6 +1,7 @@
 #include "platform/UserInterface.h"
 
 #include <QDebug>
+#include <QDir>
 
 #include <utility>
 
@@ -19,7 +20,7 @@ public:
     {
         return std::make_unique<Progress>();
     }
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return false; }
     void RequestQuit() override {}
 };
 
@@ -41,6 +42,17 @@ UserInterface* SetUserInterface(UserInterface* userInterface)
 void MsgBox(const QString& message)
 {
     User().Ask({.message = message}, nullptr);
+}
+
+void OpenOnDesktop(const QUrl& url)
+{
+    if (User().OpenUrl(url))
+        return;
+    const QString named = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    User().Ask({.message = "Could not open " + named + ".",
+                .explanation = "This desktop has no program to open it.",
+                .icon = Question::Icon::Caution},
+               nullptr);
 }
 
 } // namespace quillory

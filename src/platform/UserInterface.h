@@ -67,8 +67,8 @@ public:
     virtual std::optional<FileChoice> ChooseFile(const FileRequest& request, QObject* parent) = 0;
     virtual std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) = 0;
 
-    // Hands a web address, file or folder to the desktop.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Hands a web address, file or folder to the desktop: false when it has no program to open it.
+    virtual bool OpenUrl(const QUrl& url) = 0;
 
     // Quits as the Quit command does, with its save prompts, once the current command has ended.
     virtual void RequestQuit() = 0;
@@ -82,5 +82,9 @@ UserInterface* SetUserInterface(UserInterface* userInterface);
 
 // A plain message with an OK button.
 void MsgBox(const QString& message);
+
+// Hands a web address, file or folder to the desktop, and says which could not be opened when no program
+// there takes it, rather than nothing.
+void OpenOnDesktop(const QUrl& url);
 
 } // namespace quillory

@@ -161,9 +161,9 @@ std::unique_ptr<Progress> DialogUser::ShowProgress(const QString& caption, int m
     return std::make_unique<WindowProgress>(caption, maximum, WindowOf(parent));
 }
 
-void DialogUser::OpenUrl(const QUrl& url)
+bool DialogUser::OpenUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace quillory

@@ -441,5 +441,23 @@ TEST_F(Application, WithoutADocumentHelpWorksAndClosingTheWindowQuits)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
 }
 
+TEST_F(Application, HelpThatNoProgramOnTheDesktopOpensSaysWhatCouldNotBeOpened)
+{
+    app.Launch({folder.filePath("Missing.qlx")});
+    for (const char* item : {"HelpQuilloryHelp", "OnTheWebQuilloryHomepage", "OnTheWebReportBug"}) {
+        user.messages.clear();
+        user.desktopOpens = true;
+        ASSERT_TRUE(DispatchMenuItem(&TheStartWindow(), item));
+        EXPECT_THAT(user.messages, IsEmpty()) << item;
+
+        user.desktopOpens = false;
+        ASSERT_TRUE(DispatchMenuItem(&TheStartWindow(), item));
+        const QUrl url = user.openedUrls.last();
+        const QString named =
+            url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+        EXPECT_THAT(user.messages, ElementsAre(HasText(named))) << item;
+    }
+}
+
 } // namespace
 } // namespace quillory

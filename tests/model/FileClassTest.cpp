@@ -57,6 +57,46 @@ TEST(FileClass, LineEndsAndTabsInValuesComeBackAndOlderFilesStillRead)
     EXPECT_EQ(store.GetString("c"), "/teams/a^LFb");
 }
 
+TEST(FileClass, EveryValueReadsBackAsWrittenAndOlderTextsAsBefore)
+{
+    // Every escape's text as it stands, carets at the end and doubled, and the beginnings of escapes.
+    const QStringList values =
+        QString("Tigers^CRCubs.qlx|^TAB\n|^CR|^TAB^|^LF^|^LF|^CARET|^CARETCR|^|a^|^^|^^^|"
+                "^^CR|^T|^TA|^TAB|^L|^C|^CARE|^\r|^\t|^\n|\t^|x^\nTAB^|\r^CR\t^TAB^\n^LF^")
+            .split(u'|');
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("store");
+    FileClass store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        store.SetString(QString::number(item), values[item]);
+    store.WriteFile();
+    store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
+
+    // Files written before, whose carets stood for themselves wherever they began no escape.
+    const struct {
+        const char* stored;
+        const char* read;
+    } older[] = {{"x^CRy", "x\ry"},
+                 {"a^TAB^b", "a\tb"},
+                 {"a^LF^b", "a\nb"},
+                 {"/teams/a^LFb", "/teams/a^LFb"},
+                 {"Tigers^Cubs.qlx", "Tigers^Cubs.qlx"},
+                 {"a^", "a^"},
+                 {"^^", "^^"},
+                 {"x^^CR", "x^\r"},
+                 {"x^^TAB^", "x^\t"},
+                 {"x^^LF^", "x^\n"},
+                 {"^TAB^CR", "\tCR"},
+                 {"^TA^B^", "^TA^B^"}};
+    for (const auto& text : older) {
+        EXPECT_EQ(FileClass::FromText(u"k\t"_qs + QString::fromUtf8(text.stored) + u'\r').GetString("k"),
+                  QString::fromUtf8(text.read))
+            << text.stored;
+    }
+}
+
 TEST(FileClass, OnlyLinesWithOneTabAreItems)
 {
     ScriptedUser user;

@@ -31,10 +31,20 @@ TEST(SaveProgress, TheWindowIsPaintedBeforeTheCopyAndItsBarMovesWhileTheRowsGo)
     EXPECT_EQ(seen.pictures.front().value, 0); // before the file was even made
     EXPECT_THAT(seen.pictures, Each(Field(&ProgressPictures::Picture::blocksTheApplication, true)));
 
-    const int step = seen.pictures.front().maximum / 5;
-    const QList<int> whileRowsGo = seen.ValuesBetween(4 * step, 5 * step);
-    EXPECT_GE(QSet(whileRowsGo.begin(), whileRowsGo.end()).size(), 3);
-    EXPECT_TRUE(std::ranges::is_sorted(whileRowsGo));
+    // The rows take most of the time, so they take most of the bar: it never leaps far, nor stands still
+    // before the end while they go.
+    const int maximum = seen.pictures.front().maximum;
+    QList<int> values;
+    for (const ProgressPictures::Picture& picture : seen.pictures)
+        values << picture.value;
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_EQ(values.back(), maximum);
+    int longestLeap = 0;
+    for (qsizetype picture = 1; picture < values.size(); ++picture)
+        longestLeap = std::max(longestLeap, values[picture] - values[picture - 1]);
+    EXPECT_LE(longestLeap, maximum / 10) << testing::PrintToString(values);
+    const QList<int> whileRowsGo = seen.ValuesBetween(maximum / 10, maximum * 8 / 10);
+    EXPECT_GE(QSet(whileRowsGo.begin(), whileRowsGo.end()).size(), 10);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ public:
         return DialogUser::ShowProgress(caption, maximum, parent);
     }
 
-    void OpenUrl(const QUrl&) override {}
+    bool OpenUrl(const QUrl&) override { return true; }
 
 private:
     QRandomGenerator m_random{Seed()};

@@ -24,11 +24,16 @@ public:
     QStringList progressCaptions;
     QList<QUrl> openedUrls;
     bool quitRequested = false;
+    bool desktopOpens = true; // whether the desktop has a program for what it is handed
 
     Answer Ask(const Question& question, QObject* parent) override;
     std::optional<FileChoice> ChooseFile(const FileRequest& request, QObject* parent) override;
     std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override;
-    void OpenUrl(const QUrl& url) override { openedUrls << url; }
+    bool OpenUrl(const QUrl& url) override
+    {
+        openedUrls << url;
+        return desktopOpens;
+    }
     void RequestQuit() override { quitRequested = true; }
 
 private:

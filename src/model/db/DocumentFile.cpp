@@ -8,8 +8,49 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillory::DatabaseGlobals {
 namespace {
+
+// A save's bar has a hundred steps, shared out as the time goes in a large book: the rows take most of it,
+// writing the file out and syncing it most of the rest, and making the file and its tables next to nothing.
+constexpr int kAttached = 1;
+constexpr int kTablesMade = 1;
+constexpr int kIndexesMade = 1;
+constexpr int kRowsCopied = 85;
+constexpr int kWrittenOut = 4;
+constexpr int kSynced = 8;
+constexpr int kSaveSteps = kAttached + kTablesMade + kIndexesMade + kRowsCopied + kWrittenOut + kSynced;
+static_assert(kSaveSteps == 100);
+
+// Moves the bar through one stage of the work after another, each some steps long.
+class Stages {
+public:
+    explicit Stages(Progress& progress) : m_progress(progress) {}
+
+    // How far the stage under way, of `steps` steps, has got: from 0 to 1. Only Done() completes it.
+    void Reach(int steps, double fraction)
+    {
+        const double reached = std::clamp(fraction, 0.0, 1.0) * steps;
+        while (m_intoStage + 1 < steps && m_intoStage + 1 <= reached) {
+            m_progress.Advance();
+            ++m_intoStage;
+        }
+        m_progress.AdvancePart(reached - m_intoStage);
+    }
+
+    void Done(int steps)
+    {
+        for (; m_intoStage < steps; ++m_intoStage)
+            m_progress.Advance();
+        m_intoStage = 0;
+    }
+
+private:
+    Progress& m_progress;
+    int m_intoStage = 0; // of the stage under way, the steps completed
+};
 
 // The names and definitions of a schema's tables or indexes, without those that the engine makes itself.
 RecordSet Listing(Database& db, const QString& schema, const QString& type)
@@ -29,7 +70,7 @@ void CopyRows(Database& db, const RecordSet& tables, const QString& from, const 
 
 // Each table's rows move in one statement, during which the engine's steps tell how far it has got: a plain
 // copy takes five steps a row for the table and three for each of its indexes.
-void CopyRowsShowing(Database& db, const RecordSet& tables, const RecordSet& indexes, Progress& progress)
+void CopyRowsShowing(Database& db, const RecordSet& tables, const RecordSet& indexes, Stages& progress)
 {
     struct Table {
         QString name;
@@ -53,11 +94,12 @@ void CopyRowsShowing(Database& db, const RecordSet& tables, const RecordSet& ind
     for (const Table& table : work) {
         db.ExecuteInPasses(
             u"INSERT INTO diskdb.%1 SELECT * FROM main.%1"_qs.arg(table.name), [&](qint64 steps) {
-                progress.AdvancePart(static_cast<double>(done + std::min(steps, table.steps)) / total);
+                progress.Reach(kRowsCopied, static_cast<double>(done + std::min(steps, table.steps)) / total);
                 Yield();
             });
         done += table.steps;
     }
+    progress.Done(kRowsCopied);
 }
 
 // The engine keeps a definition with its opening words in one form and without a schema name.
@@ -68,23 +110,24 @@ void CreateOnDisk(Database& db, const RecordSet& listing)
         db.Execute(item["sql"].Text().replace(opening, "CREATE \\1 diskdb."));
 }
 
-void WriteCopy(Database& db, const QString& emptyFile, Progress& progress)
+void WriteCopy(Database& db, const QString& emptyFile, Stages& progress)
 {
     const Attachment disk(db, "diskdb", emptyFile, Globals::DocumentKey(), Attachment::Access::Write);
     // The file is synced once, when it is complete, and thrown away if it never gets that far.
     db.Execute("PRAGMA diskdb.journal_mode = MEMORY");
     db.Execute("PRAGMA diskdb.synchronous = OFF");
-    progress.Advance();
+    progress.Done(kAttached);
 
     Transaction transaction(db);
     const RecordSet tables = Listing(db, "main", "table");
     CreateOnDisk(db, tables);
-    progress.Advance();
+    progress.Done(kTablesMade);
     const RecordSet indexes = Listing(db, "main", "index");
     CreateOnDisk(db, indexes);
-    progress.Advance();
+    progress.Done(kIndexesMade);
     CopyRowsShowing(db, tables, indexes, progress);
     transaction.Commit();
+    progress.Done(kWrittenOut);
 }
 
 } // namespace
@@ -115,17 +158,18 @@ std::unique_ptr<Database> CopyToMemory(const QString& path)
 
 void CopyToDisk(Database& db, const QString& path)
 {
-    const auto progress = User().ShowProgress("Saving File: " + QFileInfo(path).fileName(), 5, nullptr);
-    progress->Advance();
+    const auto progress =
+        User().ShowProgress("Saving File: " + QFileInfo(path).fileName(), kSaveSteps, nullptr);
+    Stages stages(*progress);
 
     ReplacementFile file(path);
     try {
-        WriteCopy(db, file.Path(), *progress);
+        WriteCopy(db, file.Path(), stages);
     } catch (const DatabaseError& error) {
         throw FileError(path, error.EngineMessage());
     }
     file.Commit();
-    progress->Advance();
+    stages.Done(kSynced);
 }
 
 } // namespace quillory::DatabaseGlobals

@@ -17,20 +17,32 @@
 namespace quillory {
 namespace {
 
-// Line ends and Tabs would end the item. An LF in older files is read as a line end, and they were written
-// without "^LF^", which is closed like "^TAB^" so that a text such as "a^LFb" in them still reads as it is.
-QString Strip_CRs(QString text)
+// Line ends and Tabs would end the item, and a caret of the value's own would read as the start of an escape.
+// Older files hold carets that stand for themselves, so a caret's escape begins with the only caret it holds:
+// no caret of theirs, at the end of a value or before another escape, can join the next letters to make one.
+// An LF in older files is read as a line end, and they were written without "^LF^".
+constexpr std::pair<QChar, QStringView> kEscapes[] = {
+    {u'^', u"^CARET"}, {u'\r', u"^CR"}, {u'\t', u"^TAB^"}, {u'\n', u"^LF^"}};
+
+QString Strip_CRs(const QString& text)
 {
-    text.replace(u'\r', u"^CR"_qs).replace(u'\t', u"^TAB^"_qs).replace(u'\n', u"^LF^"_qs);
-    return text;
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar character : text) {
+        const auto escape =
+            std::ranges::find_if(kEscapes, [&](const auto& each) { return each.first == character; });
+        if (escape == std::end(kEscapes))
+            escaped += character;
+        else
+            escaped += escape->second;
+    }
+    return escaped;
 }
 
-// Read from left to right as it was written, so that an escaped Tab or line end before letters that would
-// make another escape keeps them: "\tLF^" and "\nTAB^" come back as they went in.
+// Read from left to right as it was written. A caret that begins no escape stands for itself, as in older
+// files: "a^LFb" and "Tigers^Cubs" in them read as they are.
 QString Convert_CRs(const QString& text)
 {
-    static const std::pair<QStringView, QChar> kEscapes[] = {
-        {u"^CR", u'\r'}, {u"^TAB^", u'\t'}, {u"^LF^", u'\n'}};
     if (!text.contains(u'^'))
         return text;
     QString plain;
@@ -38,12 +50,12 @@ QString Convert_CRs(const QString& text)
     for (qsizetype at = 0; at < text.size();) {
         const QStringView rest = QStringView(text).mid(at);
         const auto escape =
-            std::ranges::find_if(kEscapes, [&](const auto& each) { return rest.startsWith(each.first); });
+            std::ranges::find_if(kEscapes, [&](const auto& each) { return rest.startsWith(each.second); });
         if (escape == std::end(kEscapes)) {
             plain += text[at++];
         } else {
-            plain += escape->second;
-            at += escape->first.size();
+            plain += escape->first;
+            at += escape->second.size();
         }
     }
     return plain;
