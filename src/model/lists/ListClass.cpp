@@ -118,7 +118,7 @@ QString ListClass::CreateSQLSelectStatement(Database& db)
 {
     std::stable_sort(Fields.begin(), Fields.end(),
                      [](const auto& a, const auto& b) { return a.fieldOrder < b.fieldOrder; });
-    const ReportSql::Built built = ReportSql::Build(*this);
+    const ReportSql::Built built = ReportSql::Build(db, *this);
     sqlSelect = built.statement;
 
     try {

@@ -1,11 +1,11 @@
 #include "model/lists/ReportSql.h"
 
 #include "model/db/SqlText.h"
+#include "model/lists/ReportTables.h"
 #include "model/util/Strings.h"
 #include "platform/Text.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -49,18 +49,6 @@ QString JoinedTables()
     return tables.append(kPlayersJoin).append(kGamesJoin);
 }
 
-// The aliases that qualify a column somewhere in the text, outside its quotes and comments, in lower case.
-QSet<QString> QualifiersIn(const QString& sql)
-{
-    QSet<QString> qualifiers;
-    for (const SqlWord& word : SqlWords(sql)) {
-        const qsizetype end = word.position + word.text.size();
-        if (end < sql.size() && sql[end] == u'.')
-            qualifiers.insert(word.text.toString().toLower());
-    }
-    return qualifiers;
-}
-
 enum class Rows { Main, Totals };
 
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
@@ -77,22 +65,28 @@ QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 
 } // namespace
 
-QString FromClause(const ListClass& report)
+QString FromClause(Database& db, const ListClass& report)
 {
-    QSet<QString> qualifiers = QualifiersIn(report.sqlAddOns);
-    for (const ListFieldsClass& field : report.Fields)
-        qualifiers.unite(QualifiersIn(field.colExpression));
-
-    const bool players = qualifiers.contains("p");
-    const bool games = qualifiers.contains("g");
-    if (qualifiers.contains("s") || players == games)
-        return JoinedTables();
-    return (players ? kPlayersTable : kGamesTable).toString();
+    QStringList texts = {report.sqlAddOns};
+    QStringList headings;
+    for (const ListFieldsClass& field : report.Fields) {
+        texts << field.colExpression;
+        headings << field.aliasName;
+    }
+    switch (SourceOf(db, texts, headings)) {
+    case ReportSource::Players:
+        return kPlayersTable.toString();
+    case ReportSource::Games:
+        return kGamesTable.toString();
+    case ReportSource::Joined:
+        break;
+    }
+    return JoinedTables();
 }
 
-Built Build(const ListClass& report)
+Built Build(Database& db, const ListClass& report)
 {
-    const QString from = FromClause(report);
+    const QString from = FromClause(db, report);
     Built built;
     built.parts << BuildSQLSelect(report, from, Rows::Main);
     built.statement = built.parts.last() + u' ' + report.sqlAddOns;
