@@ -137,6 +137,36 @@ TEST_F(ListsTest, AReportOfPlayersAloneListsThoseWithoutStatisticsAndTakesTheCho
     EXPECT_THAT(Rows(db, ReportSql::ForChoice(card.sqlSelect, 3)), ElementsAre("Cole"));
 }
 
+// A formula's comment ends with the formula, and one that would take in the rest of the statement is refused.
+TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
+{
+    ListClass report = GameLog("WHERE s.PlayerID = #idx#");
+    report.Fields[1].colExpression = "g.Opponent -- versus";
+    report.Fields[2].colExpression = "CAST(s.Plate AS INTEGER) -- PA";
+    ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, ReportSql::ForChoice(report.sqlSelect, 1)),
+                ElementsAre("Owls|4|0.25", "Owls|4|0.25", "TOTALS|8|0.25"));
+
+    report.AddToDatabase(db);
+    const ListClass loaded = ListClass::CreateFromDatabase(db, report.ID).value();
+    EXPECT_EQ(loaded.sqlAddOns, "WHERE s.PlayerID = #idx#");
+    EXPECT_TRUE(loaded.usingTotals);
+    EXPECT_EQ(ListClass::ReBuildSQLSelectStatement(db, report.ID), report.sqlSelect);
+
+    // As an earlier version stored it, with the rest of the line inside the comment.
+    const ReportSql::Tail older = ReportSql::ReadTail(QString(report.sqlSelect).remove(u'\n'));
+    EXPECT_EQ(older.clauses, "WHERE s.PlayerID = #idx#");
+    EXPECT_TRUE(older.hasTotals);
+
+    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent"}) {
+        ListClass refused = GameLog("WHERE s.PlayerID = #idx#");
+        refused.Fields[1].colExpression = open;
+        EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("Opponent")) << open;
+    }
+    EXPECT_THAT(GameLog("WHERE s.PlayerID = #idx# /* the chosen").CreateSQLSelectStatement(db),
+                HasText("instructions"));
+}
+
 // A statistics column without its "s." is found under the join alone, while a table's own columns, a column
 // that the user added, headings, functions, types and subqueries over other tables leave that table alone.
 TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)

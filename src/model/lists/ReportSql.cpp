@@ -49,7 +49,41 @@ QString JoinedTables()
     return tables.append(kPlayersJoin).append(kGamesJoin);
 }
 
+// An earlier version let a formula's comment run over the rest of the line, so that no FROM stands outside
+// it. Such a statement is read by the texts that the builder wrote.
+Tail ReadTailAsText(const QString& statement)
+{
+    for (const QString& tables : {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()}) {
+        const QString usual = " FROM " + tables;
+        const qsizetype from = statement.indexOf(usual);
+        if (from < 0)
+            continue;
+        const qsizetype start = from + usual.size();
+        const qsizetype totals = statement.indexOf(" UNION ", start);
+        const QString clauses = statement.mid(start, totals < 0 ? -1 : totals - start);
+        return {clauses.trimmed(), totals >= 0};
+    }
+    return {};
+}
+
 enum class Rows { Main, Totals };
+
+// A comment to the end of the line ends there, so that what follows stays outside it.
+QString EndingOwnLine(const QString& sql)
+{
+    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
+}
+
+// One that is left open would take in the rest of the statement, the other columns and the totals too.
+void RequireClosed(const QString& sql, const QString& what)
+{
+    const QStringView closer = UnclosedAtEnd(sql);
+    if (closer.isEmpty() || closer == u"\n")
+        return;
+    const QString open = closer == u"*/" ? "a comment that is not closed with */"
+                                         : "a quotation that is not closed with " + closer.toString();
+    throw Error(what + " has " + open + ".");
+}
 
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 {
@@ -57,7 +91,7 @@ QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
     for (const ListFieldsClass& field : report.Fields) {
         const QString expression =
             rows == Rows::Main ? field.colExpression : TotalsExpression(field, report.Type);
-        columns << expression + " AS " + EscapeAlias(field.aliasName);
+        columns << EndingOwnLine(expression) + " AS " + EscapeAlias(field.aliasName);
     }
     const QString opening = rows == Rows::Main ? "SELECT " : "SELECT DISTINCT ";
     return opening + columns.join(", ") + " FROM " + from;
@@ -86,6 +120,10 @@ QString FromClause(Database& db, const ListClass& report)
 
 Built Build(Database& db, const ListClass& report)
 {
+    for (const ListFieldsClass& field : report.Fields)
+        RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + u'"');
+    RequireClosed(report.sqlAddOns, "The additional instructions");
+
     const QString from = FromClause(db, report);
     Built built;
     built.parts << BuildSQLSelect(report, from, Rows::Main);
@@ -93,9 +131,7 @@ Built Build(Database& db, const ListClass& report)
     if (!report.usingTotals)
         return built;
 
-    // A comment on the last line would swallow the totals.
-    if (report.sqlAddOns.section(u'\n', -1).contains(u"--"))
-        built.statement += u'\n';
+    built.statement = EndingOwnLine(built.statement);
     built.parts << BuildSQLSelect(report, from, Rows::Totals);
     const QString clauses =
         report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
@@ -106,6 +142,8 @@ Built Build(Database& db, const ListClass& report)
 Tail ReadTail(const QString& statement)
 {
     const qsizetype from = FindClausePosition(statement, {u"FROM"});
+    if (from == statement.size())
+        return ReadTailAsText(statement);
     const qsizetype totals = FindClausePosition(statement, {u"UNION"}, from);
 
     // After a FROM clause of ours everything is the user's, a further JOIN too.
