@@ -118,6 +118,11 @@ bool DatabaseError::StoppedForTime() const
     return m_code == SQLITE_INTERRUPT;
 }
 
+bool DatabaseError::Refused() const
+{
+    return m_code == SQLITE_AUTH;
+}
+
 QString QuoteIdentifier(const QString& name)
 {
     // The engine reads an unknown name between double quotes as a text; between backticks it is an error.

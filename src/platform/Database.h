@@ -27,6 +27,8 @@ public:
 
     // A foreign query that ran past its time limit (see Database::SetReadOnlyTimeLimit).
     bool StoppedForTime() const;
+    // A foreign query that would have done more than read the document.
+    bool Refused() const;
 
 private:
     int m_code;

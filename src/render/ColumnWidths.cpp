@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace quillory {
 namespace {
@@ -29,6 +30,29 @@ QString HiddenWidth(const QString& stored, ColumnWidth::Unit shownUnit)
     return stored;
 }
 
+QString HiddenWidthInMode(const QString& stored, ColumnWidth::Unit mode)
+{
+    const ColumnWidth width = ColumnWidth::FromText(stored);
+    if (width.unit == mode)
+        return stored;
+    if (mode == Percent)
+        return ColumnWidth{std::trunc(width.amount) * kPercentPerShare, Percent}.Text();
+    return ColumnWidth{width.amount / kPercentPerShare, Share}.Text();
+}
+
+void StoreWidths(Database& db, RowId listID, const QStringList& widths,
+                 const std::function<QString(const QString&)>& hidden)
+{
+    const QList<ListFieldsClass> fields = LoadListFields(db, listID);
+    Transaction transaction(db);
+    for (qsizetype at = 0; at < std::min(fields.size(), widths.size()); ++at) {
+        const ListFieldsClass& field = fields[at];
+        db.Execute("UPDATE ListFields SET colWidth = ? WHERE ID = ?",
+                   field.Show ? widths[at] : hidden(field.colWidth), field.ID);
+    }
+    transaction.Commit();
+}
+
 } // namespace
 
 ColumnWidth::Unit CommonUnit(const QStringList& widths)
@@ -44,16 +68,13 @@ ColumnWidth::Unit CommonUnit(const QStringList& widths)
 
 void UpdateColWidths(Database& db, RowId listID, const QStringList& widths)
 {
-    const QList<ListFieldsClass> fields = LoadListFields(db, listID);
     const ColumnWidth::Unit shownUnit = CommonUnit(widths);
+    StoreWidths(db, listID, widths, [=](const QString& stored) { return HiddenWidth(stored, shownUnit); });
+}
 
-    Transaction transaction(db);
-    for (qsizetype at = 0; at < std::min(fields.size(), widths.size()); ++at) {
-        const ListFieldsClass& field = fields[at];
-        db.Execute("UPDATE ListFields SET colWidth = ? WHERE ID = ?",
-                   field.Show ? widths[at] : HiddenWidth(field.colWidth, shownUnit), field.ID);
-    }
-    transaction.Commit();
+void UpdateColWidths(Database& db, RowId listID, const QStringList& widths, ColumnWidth::Unit mode)
+{
+    StoreWidths(db, listID, widths, [=](const QString& stored) { return HiddenWidthInMode(stored, mode); });
 }
 
 QList<int> HtmlColumnWidths(const QStringList& widths)

@@ -16,6 +16,11 @@ ColumnWidth::Unit CommonUnit(const QStringList& widths);
 // its width only changes between share and percentage, to follow the form of the shown ones.
 void UpdateColWidths(Database& db, RowId listID, const QStringList& widths);
 
+// The same for a change of the mode to shares or percentages. A hidden field's width that is not yet in that
+// form is converted from its stored number whatever its form: to a fifth of it as a share, or to five times
+// its whole part as a percentage.
+void UpdateColWidths(Database& db, RowId listID, const QStringList& widths, ColumnWidth::Unit mode);
+
 // Whole percentages of an HTML table; 0 only for a column without a width.
 QList<int> HtmlColumnWidths(const QStringList& widths);
 

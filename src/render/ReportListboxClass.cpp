@@ -70,9 +70,13 @@ ReportTable ReportListboxClass::Table() const
     return table;
 }
 
-void ReportListboxClass::UpdateColWidths()
+void ReportListboxClass::UpdateColWidths(std::optional<ColumnWidth::Unit> mode)
 {
-    if (m_listID)
+    if (!m_listID)
+        return;
+    if (mode)
+        quillory::UpdateColWidths(m_db, *m_listID, Table().ColumnWidths(), *mode);
+    else
         quillory::UpdateColWidths(m_db, *m_listID, Table().ColumnWidths());
 }
 

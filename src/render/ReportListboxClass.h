@@ -2,6 +2,7 @@
 #pragma once
 
 #include "render/ReportTable.h"
+#include "toolkit/ColumnWidths.h"
 #include "toolkit/Listbox.h"
 
 namespace quillory {
@@ -20,8 +21,8 @@ public:
     // What is shown, in its current order and with its current widths.
     ReportTable Table() const;
 
-    // Stores the list's current widths with the report.
-    void UpdateColWidths();
+    // Stores the list's current widths with the report; after a change of mode, hidden fields' in that mode.
+    void UpdateColWidths(std::optional<ColumnWidth::Unit> mode = std::nullopt);
 
     void Sort() override;
 

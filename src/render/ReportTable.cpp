@@ -101,10 +101,24 @@ ReportColumn ColumnOf(const ListFieldsClass& field)
 
 } // namespace
 
+namespace {
+
+QString FailureMessage(const DatabaseError& cause)
+{
+    if (cause.StoppedForTime())
+        return "Report took too long and was stopped. Edit the report so that it asks for less at a time.";
+    const QString reason = cause.Refused() ? "Report was refused, since it does more than read the "
+                                             "document's data. Edit the report to remove what it does "
+                                             "besides."
+                                           : "Report appears to contain deleted fields. Edit the report "
+                                             "to remove.";
+    return reason + "  Error message: " + cause.EngineMessage();
+}
+
+} // namespace
+
 ReportFailed::ReportFailed(const DatabaseError& cause)
-    : Error("Report appears to contain deleted fields. Edit the report to remove.  Error message: " +
-            cause.EngineMessage()),
-      m_stoppedForTime(cause.StoppedForTime())
+    : Error(FailureMessage(cause)), m_stoppedForTime(cause.StoppedForTime())
 {
 }
 

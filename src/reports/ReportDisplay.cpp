@@ -121,11 +121,13 @@ void ReportDisplay::AutoFitColumnWidths(const QString& mode)
 
 void ReportDisplay::ConvertColumnWidths(const QString& mode)
 {
-    ChangeColumnWidths(mode == u"Percentage" ? ListboxGlobals::SetPercentageWidths
-                                             : ListboxGlobals::SetRelativeWidths);
+    const bool percentage = mode == u"Percentage";
+    ChangeColumnWidths(percentage ? ListboxGlobals::SetPercentageWidths : ListboxGlobals::SetRelativeWidths,
+                       percentage ? ColumnWidth::Unit::Percent : ColumnWidth::Unit::Share);
 }
 
-void ReportDisplay::ChangeColumnWidths(const std::function<void(Listbox&)>& change)
+void ReportDisplay::ChangeColumnWidths(const std::function<void(Listbox&)>& change,
+                                       std::optional<ColumnWidth::Unit> mode)
 {
     if (!ShowsTable())
         return;
@@ -136,7 +138,7 @@ void ReportDisplay::ChangeColumnWidths(const std::function<void(Listbox&)>& chan
     table.SetWidth(std::max(table.Width(), kReportFrame.width));
 
     change(*lbReport);
-    lbReport->UpdateColWidths();
+    lbReport->UpdateColWidths(mode);
     m_host.SetSaved(false);
 }
 

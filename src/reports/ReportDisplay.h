@@ -2,6 +2,7 @@
 #pragma once
 
 #include "reports/ReportCatalog.h"
+#include "toolkit/ColumnWidths.h"
 #include "toolkit/Holder.h"
 
 #include <functional>
@@ -42,7 +43,9 @@ private:
     void ShowChosenEntry();
     void StoreText();
     void ShowControls();
-    void ChangeColumnWidths(const std::function<void(Listbox&)>& change);
+    // A change of mode gives hidden fields that mode too.
+    void ChangeColumnWidths(const std::function<void(Listbox&)>& change,
+                            std::optional<ColumnWidth::Unit> mode = std::nullopt);
 
     DocumentHost& m_host;
     Holder& m_page;

@@ -3,6 +3,7 @@
 #include "model/db/Variables.h"
 #include "model/util/MessageBoxes.h"
 #include "platform/Numbers.h"
+#include "platform/UserInterface.h"
 #include "platform/Yield.h"
 #include "render/HeaderAndFooter.h"
 #include "webstyles/CSSengine.h"
@@ -67,11 +68,15 @@ void ReportPrinter::PrintReport(const ReportChoice& leader)
 
 void ReportPrinter::PrintCheckedReports()
 {
-    for (const StoredReport& report : m_catalog.Reports()) {
-        if (!report.Show)
-            continue;
+    const QString caption = "Printing Reports: ";
+    QList<StoredReport> checked = m_catalog.Reports();
+    checked.removeIf([](const StoredReport& report) { return !report.Show; });
+    const auto progress = User().ShowProgress(caption, static_cast<int>(checked.size()), m_window);
+    for (const StoredReport& report : checked) {
+        progress->SetCaption(caption + report.Name);
         for (const ReportChoice& choice : m_catalog.EveryChoice(report))
             PrintReport(choice);
+        progress->Advance();
     }
 }
 

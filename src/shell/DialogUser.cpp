@@ -76,7 +76,12 @@ public:
         const int part = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * (kPartsPerStep - 1));
         m_window.Update(m_steps * kPartsPerStep + part);
     }
-    void SetCaption(const QString& caption) override { m_window.action->setText(caption); }
+    // The work that the caption names may not yield for a while, so it is painted at once.
+    void SetCaption(const QString& caption) override
+    {
+        m_window.action->setText(caption);
+        m_window.action->repaint();
+    }
 
 private:
     static constexpr int kPartsPerStep = 100;

@@ -137,6 +137,94 @@ TEST_F(ListsTest, AReportOfPlayersAloneListsThoseWithoutStatisticsAndTakesTheCho
     EXPECT_THAT(Rows(db, ReportSql::ForChoice(card.sqlSelect, 3)), ElementsAre("Cole"));
 }
 
+// A formula's comment ends with the formula, and one that would take in the rest of the statement is refused.
+TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
+{
+    ListClass report = GameLog("WHERE s.PlayerID = #idx#");
+    report.Fields[1].colExpression = "g.Opponent -- versus";
+    report.Fields[2].colExpression = "CAST(s.Plate AS INTEGER) -- PA";
+    ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
+    EXPECT_THAT(Rows(db, ReportSql::ForChoice(report.sqlSelect, 1)),
+                ElementsAre("Owls|4|0.25", "Owls|4|0.25", "TOTALS|8|0.25"));
+
+    report.AddToDatabase(db);
+    const ListClass loaded = ListClass::CreateFromDatabase(db, report.ID).value();
+    EXPECT_EQ(loaded.sqlAddOns, "WHERE s.PlayerID = #idx#");
+    EXPECT_TRUE(loaded.usingTotals);
+    EXPECT_EQ(ListClass::ReBuildSQLSelectStatement(db, report.ID), report.sqlSelect);
+
+    // As an earlier version stored it, with the rest of the line inside the comment.
+    const ReportSql::Tail older = ReportSql::ReadTail(QString(report.sqlSelect).remove(u'\n'));
+    EXPECT_EQ(older.clauses, "WHERE s.PlayerID = #idx#");
+    EXPECT_TRUE(older.hasTotals);
+
+    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent"}) {
+        ListClass refused = GameLog("WHERE s.PlayerID = #idx#");
+        refused.Fields[1].colExpression = open;
+        EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("Opponent")) << open;
+    }
+    EXPECT_THAT(GameLog("WHERE s.PlayerID = #idx# /* the chosen").CreateSQLSelectStatement(db),
+                HasText("instructions"));
+}
+
+// A statistics column without its "s." is found under the join alone, while a table's own columns, a column
+// that the user added, headings, functions, types and subqueries over other tables leave that table alone.
+TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)
+{
+    db.Execute("ALTER TABLE Players ADD COLUMN Nickname VARCHAR NOT NULL DEFAULT ''");
+    db.Execute("INSERT INTO Players (ID, Last, Nickname) VALUES (1, 'Abel', 'Ace'), (2, 'Bell', 'Bee'), "
+               "(3, 'Cole', 'Cy')");
+    const QString joined =
+        "Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+    const struct {
+        QStringList expressions;
+        QString clauses;
+        QString from;
+        QStringList rows;
+    } cases[] = {
+        {{"p.Last", "sum(Plate)"}, "GROUP BY p.ID", joined, {"Abel|8", "Bell|2"}},
+        {{"p.Last", "p.ID"}, "WHERE Single > 1", joined, {"Bell|2"}},
+        {{"p.Last", "\"Plate\""}, "WHERE [Single] > 1", joined, {"Bell|2"}},
+        {{"p.Last", "`Plate`"}, "", joined, {"Abel|4", "Abel|4", "Bell|2"}},
+        {{"g.Opponent", "count(*)"}, "WHERE PlayerID = 1 GROUP BY g.ID", joined, {"Owls|1", "Owls|1"}},
+        {{"p.Last", "Nickname"},
+         "WHERE ID <> #idx# AND Nickname LIKE 'c%' COLLATE NOCASE",
+         "Players p ",
+         {"Cole|Cy"}},
+        {{"upper(p.Last)", "CAST(p.ID AS INTEGER)"},
+         "ORDER BY Player DESC LIMIT 1",
+         "Players p ",
+         {"COLE|3"}},
+        {{"p.Last", "(SELECT sum(Plate) FROM Stats t WHERE t.PlayerID = p.ID)"},
+         "WHERE p.ID IN (SELECT PlayerID FROM Stats)",
+         "Players p ",
+         {"Abel|8", "Bell|2"}},
+        {{"Opponent", "g.ID"},
+         "WHERE Opponent <> 'Nowhere' AND x'00' <> ''",
+         "Games g ",
+         {"Owls|1", "Owls|2"}},
+        {{"p.Last", "p.ID"}, "WHERE p.ID IN (SELECT GameID FROM Games WHERE Plate > 3)", joined, {}},
+    };
+    for (const auto& [expressions, clauses, from, rows] : cases) {
+        ListClass report{.ID = 9, .Name = "From", .sqlAddOns = clauses};
+        for (const QString& expression : expressions) {
+            const QString heading = report.Fields.isEmpty() ? "Player" : "N";
+            report.Fields << ListFieldsClass{.colExpression = expression, .aliasName = heading};
+        }
+        ASSERT_EQ(report.CreateSQLSelectStatement(db), "") << report.sqlSelect;
+        EXPECT_THAT(report.sqlSelect, HasText(" FROM " + from));
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(Rows(db, ReportSql::ForChoice(report.sqlSelect, 0)), rows) << report.sqlSelect;
+        }
+
+        // As an earlier version stored it, under the join whatever it named.
+        report.sqlSelect.replace(" FROM " + from, " FROM " + joined);
+        report.AddToDatabase(db);
+        EXPECT_THAT(ListClass::ReBuildSQLSelectStatement(db, report.ID), HasText(" FROM " + from));
+        report.DeleteFromDatabase(db);
+    }
+}
+
 TEST_F(ListsTest, ARefusedReportGivesItsOwnError)
 {
     ListClass report = GameLog("");

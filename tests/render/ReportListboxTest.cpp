@@ -68,14 +68,31 @@ TEST_F(ReportListbox, StoresDraggedWidthsWhenTheDragEnds)
     EXPECT_EQ(changes.size(), 1);
 }
 
-TEST_F(ReportListbox, AFailingReportLeavesNoRowsBehind)
+// The message says why: a column that is gone, a statement that does more than read, or one that ran too
+// long.
+TEST_F(ReportListbox, AFailingReportLeavesNoRowsBehindAndSaysWhy)
 {
-    db.Execute("UPDATE Lists SET sqlSelect = 'SELECT Gone FROM Players' WHERE ID = ?", kStoredReport);
-    list.ShowReport(kStoredReport, 0);
-    EXPECT_EQ(list.ListCount(), 0);
-    EXPECT_THAT(user.messages,
-                ElementsAre("Report appears to contain deleted fields. Edit the report to remove.  "
-                            "Error message: no such column: Gone"));
+    const auto gone = "Report appears to contain deleted fields. Edit the report to remove.  "
+                      "Error message: no such column: Gone";
+    const std::pair<QString, QString> cases[] = {
+        {"SELECT Gone FROM Players", gone},
+        {"SELECT Name FROM Variables", "Report was refused"},
+        {"SELECT count(*) FROM Players a, Players b, Players c, Players d",
+         "Report took too long and was stopped"},
+    };
+    for (int player = 4; player < 40; ++player)
+        db.Execute("INSERT INTO Players (Last) VALUES ('Dunn')");
+    db.SetReadOnlyTimeLimit({});
+    for (const auto& [statement, message] : cases) {
+        user.messages.clear();
+        db.Execute("UPDATE Lists SET sqlSelect = ? WHERE ID = ?", statement, kStoredReport);
+        list.ShowReport(kStoredReport, 0);
+        EXPECT_EQ(list.ListCount(), 0);
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].startsWith(message)) << user.messages[0];
+        EXPECT_THAT(user.messages[0], testing::Not(HasText(message == gone ? "refused" : "deleted")))
+            << statement;
+    }
 }
 
 } // namespace

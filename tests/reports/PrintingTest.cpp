@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "reports/PrintCommands.h"
 #include "reports/ReportPrinter.h"
+#include "shell/DialogUser.h"
+#include "support/ProgressPictures.h"
 #include "toolkit/print/Printer.h"
 #include "webstyles/SupportFiles.h"
 
@@ -90,6 +92,26 @@ TEST_F(Printing, ColoursComeFromTheStyleSheetAsItIsNow)
         fillsWith(".TableHeadings { background-color: #123; } .oddrow { background-color: #EEEEFF; }"),
         ElementsAre("#112233", "#eeeeff", "#ebebeb"));
     EXPECT_THAT(fillsWith(""), ElementsAre("#000000", "#ffffff", "#ebebeb"));
+}
+
+TEST_F(Printing, TheProgressWindowNamesEachCheckedReportBeforeItRuns)
+{
+    AddReport("Team", ReportKind::Overall);
+    AddReport("Log", ReportKind::Player);
+    const DialogUser shown{[] {}};
+    const ProgressPictures seen;
+    PrintChecked();
+
+    QStringList named;
+    for (const ProgressPictures::Picture& picture : seen.pictures) {
+        if (named.isEmpty() || named.last() != picture.caption)
+            named << picture.caption;
+    }
+    EXPECT_THAT(named, ElementsAre("Printing Reports: ", "Printing Reports: Team", "Printing Reports: Log"));
+    const auto logBeforeItRan = [](const ProgressPictures::Picture& picture) {
+        return picture.caption == "Printing Reports: Log" && picture.value == picture.maximum / 2;
+    };
+    EXPECT_TRUE(std::ranges::any_of(seen.pictures, logBeforeItRan));
 }
 
 TEST_F(Printing, ThePageSetupIsKeptInTheDocumentAndUsed)

@@ -140,6 +140,30 @@ TEST_F(ReportsPage, WidthsAreStoredWithTheirOwnReport)
     EXPECT_EQ(reports.ListIndex(), 0);
 }
 
+// A hidden field has no width on the screen, so its stored one is converted: a share is a fifth of a percent
+// and a percent five times a share, counting only the whole shares; one already in the mode stays.
+TEST_F(ReportsPage, AChangeOfModeConvertsTheStoredWidthsOfHiddenFields)
+{
+    const struct {
+        QString stored;
+        Answer mode;
+        QString converted;
+    } cases[] = {
+        {"12%", Answer::Alternate, "2.4*"}, {"80", Answer::Alternate, "16*"}, {"3*", Answer::Alternate, "3*"},
+        {"3*", Answer::Action, "15%"},      {"2.4*", Answer::Action, "10%"},  {"80", Answer::Action, "400%"},
+        {"12%", Answer::Action, "12%"},
+    };
+    for (const auto& [stored, mode, converted] : cases) {
+        db.Execute("UPDATE ListFields SET Show = 0, colWidth = ? WHERE ListID = 10 AND aliasName = 'Runs'",
+                   stored);
+        reports.SetListIndex(0);
+        user.answers << mode;
+        Choose("ChangeColumnWidthModeSelected");
+        EXPECT_EQ(Widths()[1], converted) << stored;
+        EXPECT_THAT(Widths()[0], HasText(mode == Answer::Action ? "%" : "*"));
+    }
+}
+
 TEST_F(ReportsPage, ASqueezedTableKeepsItsProportionsThroughAChangeOfMode)
 {
     db.Execute("UPDATE ListFields SET colWidth = '3*' WHERE ListID > 9 AND aliasName = 'Last'");

@@ -159,7 +159,7 @@ TEST_F(WebSite, FailedPagesAreNamedInOneMessageAndTheOthersAreWritten)
     EXPECT_EQ(Page("Broken.html"), "last week's");
     ASSERT_EQ(user.questions.size(), 1);
     EXPECT_THAT(user.questions[0].explanation.split("\n\n"),
-                ElementsAre(HasText("Leader (Leader5.html, Leader4.html): Report appears"),
+                ElementsAre(HasText("Leader (Leader5.html, Leader4.html): Report was refused"),
                             HasText("Broken.html"), HasText("Blocked.html"), HasText("Bare.html")));
 }
 
@@ -273,10 +273,9 @@ TEST_F(WebSite, AReportThatRanOutOfTimeIsNotRunAgainInTheSameBuild)
     EXPECT_THAT(Files(), ElementsAre("Sound.html"));
     ASSERT_EQ(watcher.questions.size(), 1);
     EXPECT_THAT(watcher.questions[0].explanation.split("\n\n"),
-                ElementsAre(HasText("Leader (Leader.html): Report appears"),
-                            HasText("Slow (Slow8.html, Slow9.html, Slow7.html): Report appears to contain "
-                                    "deleted fields. Edit the report to remove.  Error message: the query "
-                                    "took too long")));
+                ElementsAre(HasText("Leader (Leader.html): Report took too long"),
+                            HasText("Slow (Slow8.html, Slow9.html, Slow7.html): Report took too long and "
+                                    "was stopped.")));
 }
 
 TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)

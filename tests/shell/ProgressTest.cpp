@@ -47,5 +47,17 @@ TEST(SaveProgress, TheWindowIsPaintedBeforeTheCopyAndItsBarMovesWhileTheRowsGo)
     EXPECT_GE(QSet(whileRowsGo.begin(), whileRowsGo.end()).size(), 10);
 }
 
+// The work that follows a new caption may not let the window repaint for a long while.
+TEST(Progress, ANewCaptionIsOnTheScreenBeforeTheWorkGoesOn)
+{
+    const DialogUser user{[] {}};
+    const auto progress = User().ShowProgress("Creating Reports: ", 2, nullptr);
+    const ProgressPictures seen;
+    progress->Advance();
+    progress->SetCaption("Creating Reports: Log");
+    ASSERT_THAT(seen.pictures, Not(IsEmpty()));
+    EXPECT_EQ(seen.pictures.last().caption, "Creating Reports: Log");
+}
+
 } // namespace
 } // namespace quillory

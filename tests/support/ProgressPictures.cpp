@@ -30,12 +30,17 @@ QList<int> ProgressPictures::ValuesBetween(int low, int high) const
     return values;
 }
 
+// The bar and the caption can each be painted alone.
 bool ProgressPictures::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* bar = qobject_cast<QProgressBar*>(watched);
-    if (event->type() == QEvent::Paint && bar && bar->objectName() == "ProgressBar1") {
-        const auto* caption = bar->window()->findChild<QLabel*>("action");
-        pictures.append({caption ? caption->text() : QString(), bar->value(), bar->maximum(),
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::Paint || !widget ||
+        (widget->objectName() != "ProgressBar1" && widget->objectName() != "action"))
+        return false;
+    const auto* bar = widget->window()->findChild<QProgressBar*>("ProgressBar1");
+    const auto* caption = widget->window()->findChild<QLabel*>("action");
+    if (bar && caption) {
+        pictures.append({caption->text(), bar->value(), bar->maximum(),
                          bar->window()->windowModality() == Qt::ApplicationModal});
     }
     return false;

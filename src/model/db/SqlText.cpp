@@ -82,7 +82,7 @@ bool IsPlainIdentifier(const QString& name)
     return plain.match(name).hasMatch() && !IsReservedWord(name) && !IsAmong(name, kOtherKeywords);
 }
 
-QList<SqlWord> SqlWords(QStringView sql)
+QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames)
 {
     QList<SqlWord> words;
     int depth = 0;
@@ -91,6 +91,11 @@ QList<SqlWord> SqlWords(QStringView sql)
         if (const QStringView closer = Closer(sql.sliced(start)); !closer.isEmpty()) {
             const qsizetype end = sql.indexOf(closer, start + closer.size());
             at = end < 0 ? sql.size() : end + closer.size();
+            const bool isName = closer == u"\"" || closer == u"`" || closer == u"]";
+            if (isName && end >= 0 && quotedNames == QuotedNames::Include) {
+                words.append({sql.sliced(start + 1, end - start - 1), start + 1, depth,
+                              start > 0 && sql[start - 1] == u'.', true});
+            }
         } else if (IsWordCharacter(sql[start])) {
             while (at < sql.size() && IsWordCharacter(sql[at]))
                 ++at;
@@ -102,6 +107,19 @@ QList<SqlWord> SqlWords(QStringView sql)
         }
     }
     return words;
+}
+
+QStringView UnclosedAtEnd(QStringView sql)
+{
+    for (qsizetype at = 0; at < sql.size(); ++at) {
+        if (const QStringView closer = Closer(sql.sliced(at)); !closer.isEmpty()) {
+            const qsizetype end = sql.indexOf(closer, at + closer.size());
+            if (end < 0)
+                return closer;
+            at = end + closer.size() - 1;
+        }
+    }
+    return {};
 }
 
 void DisplayDatabaseError(const DatabaseError& error)

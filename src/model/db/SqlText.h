@@ -33,10 +33,18 @@ struct SqlWord {
     qsizetype position = 0;
     int depth = 0;          // the number of open parentheses
     bool qualified = false; // it follows a "."
+    bool quoted = false;    // a name between "", `` or [], given without them
 };
 
+enum class QuotedNames { Skip, Include };
+
 // The words are views into `sql`.
-QList<SqlWord> SqlWords(QStringView sql);
+QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames = QuotedNames::Skip);
+
+// What would close the quotation or comment that is still open at the end of the text: "\n" for a comment
+// to the end of the line, "*/", or a quote; empty when the text ends outside them. Text that follows such a
+// fragment in a statement would be taken into it.
+QStringView UnclosedAtEnd(QStringView sql);
 
 void DisplayDatabaseError(const DatabaseError& error);
 

@@ -118,15 +118,17 @@ QString ListClass::CreateSQLSelectStatement(Database& db)
 {
     std::stable_sort(Fields.begin(), Fields.end(),
                      [](const auto& a, const auto& b) { return a.fieldOrder < b.fieldOrder; });
-    const ReportSql::Built built = ReportSql::Build(*this);
-    sqlSelect = built.statement;
-
     try {
+        const ReportSql::Built built = ReportSql::Build(db, *this);
+        sqlSelect = built.statement;
+
         // The parts come first, so that a wrong formula is not reported as a wrong clause.
         for (const QString& sql : built.parts + QStringList{built.statement})
             db.QueryReadOnly(ReportSql::ForChoice(sql, 0));
     } catch (const DatabaseError& error) {
         return "Error: " + Str(error.Code()) + " - " + error.EngineMessage();
+    } catch (const Error& error) {
+        return "Error: " + error.Message();
     }
     return {};
 }

@@ -1,11 +1,11 @@
 #include "model/lists/ReportSql.h"
 
 #include "model/db/SqlText.h"
+#include "model/lists/ReportTables.h"
 #include "model/util/Strings.h"
 #include "platform/Text.h"
 
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -49,19 +49,41 @@ QString JoinedTables()
     return tables.append(kPlayersJoin).append(kGamesJoin);
 }
 
-// The aliases that qualify a column somewhere in the text, outside its quotes and comments, in lower case.
-QSet<QString> QualifiersIn(const QString& sql)
+// An earlier version let a formula's comment run over the rest of the line, so that no FROM stands outside
+// it. Such a statement is read by the texts that the builder wrote.
+Tail ReadTailAsText(const QString& statement)
 {
-    QSet<QString> qualifiers;
-    for (const SqlWord& word : SqlWords(sql)) {
-        const qsizetype end = word.position + word.text.size();
-        if (end < sql.size() && sql[end] == u'.')
-            qualifiers.insert(word.text.toString().toLower());
+    for (const QString& tables : {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()}) {
+        const QString usual = " FROM " + tables;
+        const qsizetype from = statement.indexOf(usual);
+        if (from < 0)
+            continue;
+        const qsizetype start = from + usual.size();
+        const qsizetype totals = statement.indexOf(" UNION ", start);
+        const QString clauses = statement.mid(start, totals < 0 ? -1 : totals - start);
+        return {clauses.trimmed(), totals >= 0};
     }
-    return qualifiers;
+    return {};
 }
 
 enum class Rows { Main, Totals };
+
+// A comment to the end of the line ends there, so that what follows stays outside it.
+QString EndingOwnLine(const QString& sql)
+{
+    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
+}
+
+// One that is left open would take in the rest of the statement, the other columns and the totals too.
+void RequireClosed(const QString& sql, const QString& what)
+{
+    const QStringView closer = UnclosedAtEnd(sql);
+    if (closer.isEmpty() || closer == u"\n")
+        return;
+    const QString open = closer == u"*/" ? "a comment that is not closed with */"
+                                         : "a quotation that is not closed with " + closer.toString();
+    throw Error(what + " has " + open + ".");
+}
 
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 {
@@ -69,7 +91,7 @@ QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
     for (const ListFieldsClass& field : report.Fields) {
         const QString expression =
             rows == Rows::Main ? field.colExpression : TotalsExpression(field, report.Type);
-        columns << expression + " AS " + EscapeAlias(field.aliasName);
+        columns << EndingOwnLine(expression) + " AS " + EscapeAlias(field.aliasName);
     }
     const QString opening = rows == Rows::Main ? "SELECT " : "SELECT DISTINCT ";
     return opening + columns.join(", ") + " FROM " + from;
@@ -77,31 +99,39 @@ QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 
 } // namespace
 
-QString FromClause(const ListClass& report)
+QString FromClause(Database& db, const ListClass& report)
 {
-    QSet<QString> qualifiers = QualifiersIn(report.sqlAddOns);
-    for (const ListFieldsClass& field : report.Fields)
-        qualifiers.unite(QualifiersIn(field.colExpression));
-
-    const bool players = qualifiers.contains("p");
-    const bool games = qualifiers.contains("g");
-    if (qualifiers.contains("s") || players == games)
-        return JoinedTables();
-    return (players ? kPlayersTable : kGamesTable).toString();
+    QStringList texts = {report.sqlAddOns};
+    QStringList headings;
+    for (const ListFieldsClass& field : report.Fields) {
+        texts << field.colExpression;
+        headings << field.aliasName;
+    }
+    switch (SourceOf(db, texts, headings)) {
+    case ReportSource::Players:
+        return kPlayersTable.toString();
+    case ReportSource::Games:
+        return kGamesTable.toString();
+    case ReportSource::Joined:
+        break;
+    }
+    return JoinedTables();
 }
 
-Built Build(const ListClass& report)
+Built Build(Database& db, const ListClass& report)
 {
-    const QString from = FromClause(report);
+    for (const ListFieldsClass& field : report.Fields)
+        RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + u'"');
+    RequireClosed(report.sqlAddOns, "The additional instructions");
+
+    const QString from = FromClause(db, report);
     Built built;
     built.parts << BuildSQLSelect(report, from, Rows::Main);
     built.statement = built.parts.last() + u' ' + report.sqlAddOns;
     if (!report.usingTotals)
         return built;
 
-    // A comment on the last line would swallow the totals.
-    if (report.sqlAddOns.section(u'\n', -1).contains(u"--"))
-        built.statement += u'\n';
+    built.statement = EndingOwnLine(built.statement);
     built.parts << BuildSQLSelect(report, from, Rows::Totals);
     const QString clauses =
         report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
@@ -112,6 +142,8 @@ Built Build(const ListClass& report)
 Tail ReadTail(const QString& statement)
 {
     const qsizetype from = FindClausePosition(statement, {u"FROM"});
+    if (from == statement.size())
+        return ReadTailAsText(statement);
     const qsizetype totals = FindClausePosition(statement, {u"UNION"}, from);
 
     // After a FROM clause of ours everything is the user's, a further JOIN too.

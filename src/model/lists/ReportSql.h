@@ -14,15 +14,16 @@ inline constexpr QStringView kGamesTable = u"Games g ";
 
 // What a report selects from, after FROM. One that names only players, or only games, in its columns and
 // clauses lists all of them; any other takes every statistics row with its player and game.
-QString FromClause(const ListClass& report);
+QString FromClause(Database& db, const ListClass& report);
 
 struct Built {
     QStringList parts; // the main SELECT and that of the totals, each without the additional clauses
     QString statement;
 };
 
-// Takes the columns in the order they stand in.
-Built Build(const ListClass& report);
+// Takes the columns in the order they stand in. Throws Error for a formula or clauses that would take what
+// follows them into a comment or a quotation.
+Built Build(Database& db, const ListClass& report);
 
 // What follows the FROM clause of a stored statement.
 struct Tail {
