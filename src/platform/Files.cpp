@@ -18,13 +18,32 @@
 namespace quillory {
 namespace {
 
+// A link that a third user has left in a folder that everyone may write but only an entry's owner may clean,
+// such as the one for temporary files, could lead anywhere that this user may write. The kernel does not
+// follow such a link when a file is opened through it; a replacement reads links itself, so it asks the same.
+bool MayFollow(const QFileInfo& link)
+{
+    struct stat entry {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(link.absoluteFilePath()).constData(), &entry) != 0 ||
+        ::stat(QFile::encodeName(link.absolutePath()).constData(), &folder) != 0)
+        return true; // gone meanwhile: then nothing is followed
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) != kShared || entry.st_uid == ::geteuid() ||
+           entry.st_uid == folder.st_uid;
+}
+
 // The file that a chain of links ends at, whether it exists or not.
 QString FollowLinks(const QString& path)
 {
     constexpr int kMostLinks = 40;
     QFileInfo file(path);
-    for (int links = 0; links < kMostLinks && file.isSymbolicLink(); ++links)
+    for (int links = 0; links < kMostLinks && file.isSymbolicLink(); ++links) {
+        if (!MayFollow(file))
+            throw FileError(path, "It is another user's link in a folder that everyone may write, "
+                                  "and such a link is not followed.");
         file.setFile(file.symLinkTarget());
+    }
     return file.absoluteFilePath();
 }
 

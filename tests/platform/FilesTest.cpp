@@ -32,6 +32,63 @@ TEST(Files, ReplacingFollowsALinkAndKeepsTheMode)
     EXPECT_EQ(CanonicalPath(link), CanonicalPath(file));
 }
 
+// As the kernel rules for opening through links: in a folder that everyone may write but only the owner of an
+// entry may remove, a third user's link could lead anywhere that this user may write.
+TEST(Files, AStrangersLinkInASharedFolderIsNotFollowed)
+{
+    const QTemporaryDir mine;
+    const QString target = mine.filePath("Totals.html");
+    const struct {
+        const char* folder;
+        mode_t mode;
+        uid_t owner;
+        bool strangersLink;
+        bool followed;
+    } cases[] = {
+        {"shared, like the one for temporary files", 01777, 0, true, false},
+        {"shared, the link my own", 01777, 0, false, true},
+        {"shared, the link its owner's", 01777, kStranger, true, true},
+        {"not sticky", 0777, 0, true, true},
+        {"sticky, but only its group may write", 01775, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ReplaceFile(target, "mine");
+        const QTemporaryDir shared;
+        const QByteArray folder = QFile::encodeName(shared.path());
+        ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+        const QString link = shared.filePath("Totals.html");
+        if (!c.strangersLink)
+            ASSERT_TRUE(QFile::link(target, link));
+        else if (!LinkAsStranger(target, link))
+            GTEST_SKIP() << "only the superuser can leave another user's link";
+        ASSERT_EQ(::chown(folder.constData(), c.owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(folder.constData(), c.mode), 0);
+        const QString myLink = mine.filePath("Through.html"); // the rule holds for every link on the way
+        QFile::remove(myLink);
+        ASSERT_TRUE(QFile::link(link, myLink));
+
+        for (const QString& path : {link, myLink}) {
+            if (c.followed) {
+                EXPECT_NO_THROW(ReplaceFile(path, "new")) << path;
+                EXPECT_EQ(ReadFile(target), "new");
+                continue;
+            }
+            try {
+                ReplaceFile(path, "new");
+                ADD_FAILURE() << "written through " << path;
+            } catch (const FileError& error) {
+                EXPECT_THAT(error.Reason(), HasText("another user's link")) << path;
+            }
+            EXPECT_EQ(ReadFile(target), "mine");
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_THAT(QDir(shared.path())
+                            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                        ElementsAre("Totals.html"));
+        }
+    }
+}
+
 TEST(Files, AnAbandonedReplacementLeavesNoTrace)
 {
     const QTemporaryDir folder;
