@@ -84,17 +84,32 @@ bool Lock(int descriptor)
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+// The mask of the modes of new files. Reading it means setting it for a moment, in which a file that another
+// thread creates would get every mode it asks for, so it is read once, while the program loads.
+const mode_t kCreationMask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}();
+
 // A scratch file of a name that nobody else uses, for when the target's own name is taken by a file that is
-// not this user's to take over.
+// not this user's to take over. It is made for this user alone, and then gets the mode it is to have.
 int CreateUnique(QByteArray& path, mode_t mode)
 {
     QByteArray pattern = path + "-XXXXXX";
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0)
         return descriptor;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(descriptor, mode & ~mask);
+    const mode_t wanted = mode & ~kCreationMask & 07777;
+    struct stat created {};
+    if (::fstat(descriptor, &created) != 0 ||
+        ((created.st_mode & 07777) != wanted && ::fchmod(descriptor, wanted) != 0)) {
+        const int failure = errno;
+        ::unlink(pattern.constData());
+        ::close(descriptor);
+        errno = failure;
+        return -1;
+    }
     path = pattern;
     return descriptor;
 }

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace quillory {
 namespace {
@@ -202,6 +206,39 @@ TEST(Files, AForeignFileOfTheScratchNameIsLeftAlone)
     ReplaceFile(file, "newer");
     EXPECT_EQ(ReadFile(file), "newer");
     EXPECT_EQ(ReadFile(scratch), "another user's, which nobody else may read");
+}
+
+// The mask for the modes of new files belongs to the whole process, and another thread may create one at any
+// moment, also while a replacement takes a scratch name of its own.
+TEST(Files, AReplacementLeavesTheMaskForNewFilesAlone)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(".quillory-Team.qlx"));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> unmasked = 0;
+    std::thread other([&] {
+        const QByteArray path = QFile::encodeName(folder.filePath("other"));
+        while (!done) {
+            const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            struct stat created {};
+            if (descriptor >= 0 && ::fstat(descriptor, &created) == 0 &&
+                (created.st_mode & 0777) != (0666 & ~mask))
+                ++unmasked;
+            ::close(descriptor);
+            ::unlink(path.constData());
+        }
+    });
+    constexpr int kReplacements = 2000;
+    for (int replaced = 0; replaced < kReplacements && unmasked == 0; ++replaced)
+        ReplaceFile(file, "new", Sync::Later);
+    done = true;
+    other.join();
+    EXPECT_EQ(unmasked, 0);
+    EXPECT_EQ(ReadFile(file), "new");
 }
 
 // A save by one member of a group leaves the file to the group, so that the others can still save it.
