@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ RemoteSite::RemoteSite(QObject* parent) : QObject(parent)
             Refresh();
     };
     const auto fail = [this](const QString& title, const QString& message) {
+        DropPagesWhenIdle();
         if (const std::optional<QString> earlier = std::exchange(m_queueFailure, std::nullopt))
             emit Failed(kProtocolError, *earlier);
         emit Failed(title, message);
@@ -83,6 +85,7 @@ void RemoteSite::Disconnect()
     m_socket.Disconnect();
     m_listing.reset();
     m_queueFailure.reset();
+    DropPagesWhenIdle();
     emit BecameIdle();
 }
 
@@ -105,6 +108,7 @@ void RemoteSite::OperationCompleted()
 {
     if (m_socket.IsBusy())
         return;
+    DropPagesWhenIdle();
     emit BecameIdle();
     if (const std::optional<QString> failure = std::exchange(m_queueFailure, std::nullopt))
         emit Failed(kProtocolError, *failure);
@@ -180,9 +184,28 @@ std::optional<QString> RemoteSite::WriteSite(const SiteWriter& writeSite)
 
     m_scratch.emplace();
     const QString folder = m_scratch->filePath(kReportsFolder);
-    if (!m_scratch->isValid() || !QDir().mkdir(folder))
-        throw FileError(QDir::tempPath(), "A folder for the web pages cannot be made there.");
-    return writeSite(folder) && CanWorkInFolder() ? std::optional(folder) : std::nullopt;
+    bool complete = false;
+    try {
+        if (!m_scratch->isValid() || !QDir().mkdir(folder))
+            throw FileError(QDir::tempPath(), "A folder for the web pages cannot be made there.");
+        // The connection may be lost while the pages are written, and they are still written to the end.
+        const QScopedValueRollback writing(m_writingSite, true);
+        complete = writeSite(folder);
+    } catch (...) {
+        m_scratch.reset();
+        throw;
+    }
+    if (complete && CanWorkInFolder())
+        return folder;
+    m_scratch.reset();
+    return std::nullopt;
+}
+
+// The pages of a large book take a lot of room, and nothing reads them once their upload has ended.
+void RemoteSite::DropPagesWhenIdle()
+{
+    if (!m_writingSite && !m_socket.IsBusy())
+        m_scratch.reset();
 }
 
 const FTPListItem* RemoteSite::FindListed(const QString& name) const
@@ -208,6 +231,7 @@ void RemoteSite::UploadReportsFolder(const SiteWriter& writeSite)
     queue->Perform(std::make_shared<UploadDirectory>(RelativeToAbsolute(myPath(), kReportsFolder), *folder,
                                                      TransferMode::Automatic, kTolerate));
     m_socket.Perform(queue);
+    DropPagesWhenIdle(); // when there was nothing to send
 }
 
 void RemoteSite::UploadReports(const SiteWriter& writeSite)
@@ -223,6 +247,7 @@ void RemoteSite::UploadReports(const SiteWriter& writeSite)
         queue->UploadFile(page.filePath(), myPath(), page.fileName());
     }
     m_socket.Perform(queue);
+    DropPagesWhenIdle();
 }
 
 } // namespace quillory

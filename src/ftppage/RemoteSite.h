@@ -67,13 +67,15 @@ private:
     void QueueCompleted(const FTPQueue& queue);
     void OperationCompleted();
     std::optional<QString> WriteSite(const SiteWriter& writeSite);
+    void DropPagesWhenIdle();
     const FTPListItem* FindListed(const QString& name) const;
 
     FTPSocket m_socket;
     QString m_startPath;
     std::optional<FTPListing> m_listing;    // of this session, without its hidden entries
     std::optional<QString> m_queueFailure;  // told once the folder has been listed again
-    std::optional<QTemporaryDir> m_scratch; // the pages of the last upload
+    std::optional<QTemporaryDir> m_scratch; // the pages of the upload under way, removed when it ends
+    bool m_writingSite = false;
 };
 
 } // namespace quillory

@@ -189,7 +189,8 @@ void wMainWin::SetFile(const QString& file)
 
 bool wMainWin::SaveFile(const QString& file)
 {
-    if (m_document->ChangedOnDisk(file) && !MayReplace(file))
+    const Document::DiskChange change = m_document->ChangeOnDisk(file);
+    if (change != Document::DiskChange::None && !MayReplace(file, change))
         return false;
     StoreBounds(quilloryDB(), kBoundsVariable);
     SetVariableInt(quilloryDB(), kPanelVariable, ppMain->Value());
@@ -202,14 +203,24 @@ bool wMainWin::SaveFile(const QString& file)
     return true;
 }
 
-// Another window on the same file, or another program, has saved it since this window read or wrote it.
-bool wMainWin::MayReplace(const QString& file)
+// Another window on the same file, or another program, has saved it since this window read or wrote it, or
+// the name has come to lead elsewhere. Replace writes through a link into the file that it leads to, and
+// Return keeps what is there.
+bool wMainWin::MayReplace(const QString& file, Document::DiskChange change)
 {
-    return MsgBoxZk(
-               u"'%1' has been changed by another window or program since this window opened or saved it. "
-               u"Do you want to replace it?"_qs.arg(QFileInfo(file).fileName()),
-               this, MessageKind::Custom, "Replacing it loses the changes that were saved there.",
-               "Replace,Cancel") == Answer::Action;
+    const QString name = QFileInfo(file).fileName();
+    const QString target = CanonicalPath(file);
+    const bool elsewhere = change == Document::DiskChange::OtherFile;
+    const QString message =
+        elsewhere
+            ? u"'%1' now leads to '%2', which is not the file that this window opened or saved. "
+              u"Do you want to replace it?"_qs.arg(name, QFileInfo(target).fileName())
+            : u"'%1' has been changed by another window or program since this window opened or saved it. "
+              u"Do you want to replace it?"_qs.arg(name);
+    const QString explanation = elsewhere ? u"Replacing it loses what is in %1."_qs.arg(target)
+                                          : u"Replacing it loses the changes that were saved there."_qs;
+    return MsgBoxZk(message, this, MessageKind::Custom, explanation, "Replace,Cancel", Answer::Cancel) ==
+           Answer::Action;
 }
 
 std::optional<QString> wMainWin::ChooseSaveFile()

@@ -51,7 +51,7 @@ private:
     void BindCommands();
     void SetFile(const QString& file);
     bool SaveFile(const QString& file);
-    bool MayReplace(const QString& file);
+    bool MayReplace(const QString& file, Document::DiskChange change);
     std::optional<QString> ChooseSaveFile();
     bool MayClose();
 

@@ -4,6 +4,8 @@
 #include "model/db/Variables.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
+
 namespace quillory {
 
 using namespace DatabaseGlobals;
@@ -72,14 +74,20 @@ void Document::Save(const QString& path)
     RememberFile(path, StampOf(path));
 }
 
-bool Document::ChangedOnDisk(const QString& path) const
+Document::DiskChange Document::ChangeOnDisk(const QString& path) const
 {
+    // The stamp is of the file that would be replaced, after links.
     const std::optional<FileStamp> now = StampOf(path);
-    return now && CanonicalPath(path) == m_diskFile && now != m_diskStamp;
+    const QString file = CanonicalPath(path);
+    const bool samePath = !m_diskPath.isEmpty() && QFileInfo(path).absoluteFilePath() == m_diskPath;
+    if (!now || (!samePath && file != m_diskFile) || now == m_diskStamp)
+        return DiskChange::None;
+    return file == m_diskFile ? DiskChange::Written : DiskChange::OtherFile;
 }
 
 void Document::RememberFile(const QString& path, std::optional<FileStamp> stamp)
 {
+    m_diskPath = QFileInfo(path).absoluteFilePath();
     m_diskFile = CanonicalPath(path);
     m_diskStamp = stamp;
 }

@@ -32,10 +32,15 @@ public:
     // Throws FileError, and then the earlier file is untouched.
     void Save(const QString& path);
 
-    // Whether the file at `path` has been written or replaced by someone else, another window or another
-    // program, since this document was read from it or last saved to it. A missing file has not, and neither
-    // has one that this document never read or wrote.
-    bool ChangedOnDisk(const QString& path) const;
+    // What has become of the file at `path` since this document was read from it or last saved to it, by
+    // the path or by the file that it led to. A missing file has not changed, and neither has one that this
+    // document never read or wrote.
+    enum class DiskChange {
+        None,
+        Written,   // by someone else, another window or another program, or another file put in its place
+        OtherFile, // the path now leads through a link to another file than the one it led to
+    };
+    DiskChange ChangeOnDisk(const QString& path) const;
 
     Database& quilloryDB() { return *m_db; }
     const SportInterface& sport() const { return m_sport; }
@@ -47,7 +52,8 @@ private:
 
     std::unique_ptr<Database> m_db;
     SportInterface m_sport;
-    QString m_diskFile; // the file last read or written, as CanonicalPath() gives it
+    QString m_diskPath; // the path last read or written, absolute but with its links
+    QString m_diskFile; // the file that it led to, as CanonicalPath() gives it
     std::optional<FileStamp> m_diskStamp;
 };
 

@@ -18,13 +18,32 @@
 namespace quillory {
 namespace {
 
+// A link that a third user has left in a folder that everyone may write but only an entry's owner may clean,
+// such as the one for temporary files, could lead anywhere that this user may write. The kernel does not
+// follow such a link when a file is opened through it; a replacement reads links itself, so it asks the same.
+bool MayFollow(const QFileInfo& link)
+{
+    struct stat entry {};
+    struct stat folder {};
+    if (::lstat(QFile::encodeName(link.absoluteFilePath()).constData(), &entry) != 0 ||
+        ::stat(QFile::encodeName(link.absolutePath()).constData(), &folder) != 0)
+        return true; // gone meanwhile: then nothing is followed
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) != kShared || entry.st_uid == ::geteuid() ||
+           entry.st_uid == folder.st_uid;
+}
+
 // The file that a chain of links ends at, whether it exists or not.
 QString FollowLinks(const QString& path)
 {
     constexpr int kMostLinks = 40;
     QFileInfo file(path);
-    for (int links = 0; links < kMostLinks && file.isSymbolicLink(); ++links)
+    for (int links = 0; links < kMostLinks && file.isSymbolicLink(); ++links) {
+        if (!MayFollow(file))
+            throw FileError(path, "It is another user's link in a folder that everyone may write, "
+                                  "and such a link is not followed.");
         file.setFile(file.symLinkTarget());
+    }
     return file.absoluteFilePath();
 }
 
@@ -65,17 +84,32 @@ bool Lock(int descriptor)
     return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
+// The mask of the modes of new files. Reading it means setting it for a moment, in which a file that another
+// thread creates would get every mode it asks for, so it is read once, while the program loads.
+const mode_t kCreationMask = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}();
+
 // A scratch file of a name that nobody else uses, for when the target's own name is taken by a file that is
-// not this user's to take over.
+// not this user's to take over. It is made for this user alone, and then gets the mode it is to have.
 int CreateUnique(QByteArray& path, mode_t mode)
 {
     QByteArray pattern = path + "-XXXXXX";
     const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor < 0)
         return descriptor;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(descriptor, mode & ~mask);
+    const mode_t wanted = mode & ~kCreationMask & 07777;
+    struct stat created {};
+    if (::fstat(descriptor, &created) != 0 ||
+        ((created.st_mode & 07777) != wanted && ::fchmod(descriptor, wanted) != 0)) {
+        const int failure = errno;
+        ::unlink(pattern.constData());
+        ::close(descriptor);
+        errno = failure;
+        return -1;
+    }
     path = pattern;
     return descriptor;
 }

@@ -28,9 +28,9 @@ enum class Sync { Now, Later };
 // A new file that takes the place of `target` on Commit(), whole or not at all. Until then it lies beside the
 // target under a hidden name made from the target's, and it is removed if never committed. So a process
 // killed in the middle leaves at most one such file per target, which the next replacement takes over; while
-// one is being written, another replacement of the same target fails. A symbolic link is followed and the
-// target's mode is kept. Unlike QSaveFile it has a path, so that the database engine can write it. Failures
-// throw FileError.
+// one is being written, another replacement of the same target fails. A symbolic link is followed, but not
+// another user's in a folder that everyone may write, and the target's mode is kept. Unlike QSaveFile it has
+// a path, so that the database engine can write it. Failures throw FileError.
 class ReplacementFile {
     Q_DISABLE_COPY_MOVE(ReplacementFile)
 

@@ -25,6 +25,7 @@ struct Question {
     QString action = "OK";
     QString cancel = {};
     QString alternate = {};
+    Answer defaultAnswer = Answer::Action; // the button that Return presses
 };
 
 struct FileFilter {

@@ -118,8 +118,11 @@ Answer DialogUser::Ask(const Question& question, QObject* parent)
     };
     QPushButton* action = addButton(question.action, QMessageBox::AcceptRole);
     QPushButton* cancel = addButton(question.cancel, QMessageBox::RejectRole);
-    const QPushButton* alternate = addButton(question.alternate, QMessageBox::DestructiveRole);
-    box.setDefaultButton(action);
+    QPushButton* alternate = addButton(question.alternate, QMessageBox::DestructiveRole);
+    QPushButton* const chosen = question.defaultAnswer == Answer::Cancel      ? cancel
+                                : question.defaultAnswer == Answer::Alternate ? alternate
+                                                                              : action;
+    box.setDefaultButton(chosen ? chosen : action);
     box.setEscapeButton(cancel);
 
     Run(box);

@@ -2,6 +2,7 @@
 #include "ftp/ScriptedFtpServer.h"
 #include "ftppage/ErrorWin.h"
 #include "ftppage/ProgressWin.h"
+#include "ftppage/RemoteSite.h"
 #include "ftppage/ccFTP.h"
 #include "platform/Files.h"
 #include "support/Gui.h"
@@ -241,6 +242,62 @@ TEST_F(FtpPage, RefusalsInAQueueAreToldOnceAndASilentServerCanBeAborted)
     EXPECT_FALSE(QApplication::activeModalWidget());
     EXPECT_FALSE(page.findChild<ProgressWin*>()->windowHandle()->handle())
         << "it could still be given the keys";
+}
+
+// The local copy of a large book's site takes a lot of room, and nothing reads it once its upload has ended.
+TEST(ReportUpload, LeavesNoLocalCopyOfTheSiteHoweverItEnds)
+{
+    ScriptedFtpServer server;
+    QString folder;
+    bool complete = true;
+    const RemoteSite::SiteWriter writeSite = [&](const QString& into) {
+        folder = into;
+        ReplaceFile(ChildPath(into, "Roster.html"), "roster");
+        return complete;
+    };
+    bool storing = false;
+    const auto hold = [&] { server.On("STOR", [&] { storing = true; }); };
+    const struct {
+        const char* ending;
+        std::function<void()> before;
+        std::function<void(std::unique_ptr<RemoteSite>& site)> during = {};
+    } endings[] = {
+        {"sent", [] {}},
+        {"with pages missing", [&] { complete = false; }},
+        {"refused", [&] { server.Answer("STOR", "552 Full"); }},
+        {"with the connection lost", [&] { server.On("STOR", [&] { server.HangUp(); }); }},
+        {"aborted", hold,
+         [&](auto& site) {
+             site->AbortTransfer();
+             server.Reply("426 Aborted");
+         }},
+        {"with the window closed", hold, [](auto& site) { site.reset(); }},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.ending);
+        complete = true;
+        storing = false;
+        server.Restore("STOR");
+        server.uploaded.clear();
+        e.before();
+        auto site = std::make_unique<RemoteSite>();
+        site->Start({.server = server.Host(), .port = server.Port()});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return site->HasFolder() && site->IsReady(); }, kPatience));
+
+        site->UploadReportsFolder(writeSite);
+        ASSERT_FALSE(folder.isEmpty());
+        if (e.during) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return storing; }, kPatience));
+            EXPECT_EQ(ReadFile(ChildPath(folder, "Roster.html")), "roster");
+            e.during(site);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !site || !site->mySocket().IsBusy(); }, kPatience));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
+        if (e.ending == std::string_view("sent")) {
+            EXPECT_EQ(server.uploaded, "roster");
+        }
+        folder.clear();
+    }
 }
 
 } // namespace

@@ -158,9 +158,11 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
     const auto players = [](const QString& file) {
         return Rows(Document::Open(file)->quilloryDB(), "SELECT Last FROM Players ORDER BY ID");
     };
+    const QString changedQuestion = "'Team.qlx' has been changed by another window";
     const struct {
         const char* meanwhile;
         std::function<void(const QString& file)> change;
+        QString question = {};
     } cases[] = {
         {"nothing", [](const QString&) {}},
         {"another window's save",
@@ -168,15 +170,28 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
              wMainWin other(Document::Open(file), file);
              addPlayer(other, "Other");
              ASSERT_TRUE(other.MenuAction_SaveFile());
-         }},
+         },
+         changedQuestion},
         {"another program's copy put in its place",
-         [](const QString& file) { ReplaceFile(file, ReadFile(file)); }},
+         [](const QString& file) { ReplaceFile(file, ReadFile(file)); }, changedQuestion},
         {"a write into it",
          [](const QString& file) {
              QFile opened(file);
              ASSERT_TRUE(opened.open(QIODevice::Append));
              opened.write(QByteArray(512, '\0'));
-         }},
+         },
+         changedQuestion},
+        // Then the save goes through the link, which stays, into the document that it leads to.
+        {"its name given to a link to another document",
+         [&](const QString& file) {
+             const QString others = QFileInfo(file).dir().filePath("b.qlx");
+             ASSERT_TRUE(QFile::rename(file, file + ".moved"));
+             const std::unique_ptr<Document> other = Document::Create(Sport::baseball);
+             other->quilloryDB().Execute("INSERT INTO Players (Last) VALUES ('Other')");
+             other->Save(others);
+             ASSERT_TRUE(QFile::link("b.qlx", file));
+         },
+         "'Team.qlx' now leads to 'b.qlx', which is not the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.meanwhile);
@@ -188,11 +203,12 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
         c.change(file);
         addPlayer(mine, "Mine");
 
-        const bool changed = c.meanwhile != std::string_view("nothing");
+        const bool changed = !c.question.isEmpty();
         if (changed) {
             const QByteArray theirs = ReadFile(file);
             EXPECT_FALSE(mine.MenuAction_SaveFile()); // the user cancels
-            EXPECT_THAT(user.messages, ElementsAre(HasText("'Team.qlx' has been changed by another window")));
+            ASSERT_THAT(user.messages, ElementsAre(HasText(c.question)));
+            EXPECT_EQ(user.questions[0].defaultAnswer, Answer::Cancel) << "Return keeps what was saved there";
             EXPECT_TRUE(ReadFile(file) == theirs);
             EXPECT_FALSE(mine.Saved());
             user.answers << Answer::Action;
@@ -205,6 +221,10 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
         EXPECT_TRUE(mine.MenuAction_SaveFile());
         EXPECT_EQ(user.messages.size(), changed ? 2 : 0);
         EXPECT_THAT(players(file), testing::Not(testing::Contains("Other")));
+        if (QFileInfo(file).isSymLink()) {
+            EXPECT_EQ(CanonicalPath(file), CanonicalPath(folder.filePath("b.qlx")));
+            EXPECT_THAT(players(file + ".moved"), IsEmpty());
+        }
     }
 }
 

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace quillory {
 namespace {
@@ -30,6 +34,63 @@ TEST(Files, ReplacingFollowsALinkAndKeepsTheMode)
     EXPECT_EQ(ReadFile(file), "new");
     EXPECT_EQ(QFile::permissions(file), mode);
     EXPECT_EQ(CanonicalPath(link), CanonicalPath(file));
+}
+
+// As the kernel rules for opening through links: in a folder that everyone may write but only the owner of an
+// entry may remove, a third user's link could lead anywhere that this user may write.
+TEST(Files, AStrangersLinkInASharedFolderIsNotFollowed)
+{
+    const QTemporaryDir mine;
+    const QString target = mine.filePath("Totals.html");
+    const struct {
+        const char* folder;
+        mode_t mode;
+        uid_t owner;
+        bool strangersLink;
+        bool followed;
+    } cases[] = {
+        {"shared, like the one for temporary files", 01777, 0, true, false},
+        {"shared, the link my own", 01777, 0, false, true},
+        {"shared, the link its owner's", 01777, kStranger, true, true},
+        {"not sticky", 0777, 0, true, true},
+        {"sticky, but only its group may write", 01775, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ReplaceFile(target, "mine");
+        const QTemporaryDir shared;
+        const QByteArray folder = QFile::encodeName(shared.path());
+        ASSERT_EQ(::chmod(folder.constData(), 01777), 0);
+        const QString link = shared.filePath("Totals.html");
+        if (!c.strangersLink)
+            ASSERT_TRUE(QFile::link(target, link));
+        else if (!LinkAsStranger(target, link))
+            GTEST_SKIP() << "only the superuser can leave another user's link";
+        ASSERT_EQ(::chown(folder.constData(), c.owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(folder.constData(), c.mode), 0);
+        const QString myLink = mine.filePath("Through.html"); // the rule holds for every link on the way
+        QFile::remove(myLink);
+        ASSERT_TRUE(QFile::link(link, myLink));
+
+        for (const QString& path : {link, myLink}) {
+            if (c.followed) {
+                EXPECT_NO_THROW(ReplaceFile(path, "new")) << path;
+                EXPECT_EQ(ReadFile(target), "new");
+                continue;
+            }
+            try {
+                ReplaceFile(path, "new");
+                ADD_FAILURE() << "written through " << path;
+            } catch (const FileError& error) {
+                EXPECT_THAT(error.Reason(), HasText("another user's link")) << path;
+            }
+            EXPECT_EQ(ReadFile(target), "mine");
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_THAT(QDir(shared.path())
+                            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                        ElementsAre("Totals.html"));
+        }
+    }
 }
 
 TEST(Files, AnAbandonedReplacementLeavesNoTrace)
@@ -145,6 +206,39 @@ TEST(Files, AForeignFileOfTheScratchNameIsLeftAlone)
     ReplaceFile(file, "newer");
     EXPECT_EQ(ReadFile(file), "newer");
     EXPECT_EQ(ReadFile(scratch), "another user's, which nobody else may read");
+}
+
+// The mask for the modes of new files belongs to the whole process, and another thread may create one at any
+// moment, also while a replacement takes a scratch name of its own.
+TEST(Files, AReplacementLeavesTheMaskForNewFilesAlone)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Team.qlx");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(".quillory-Team.qlx"));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+
+    std::atomic<bool> done = false;
+    std::atomic<int> unmasked = 0;
+    std::thread other([&] {
+        const QByteArray path = QFile::encodeName(folder.filePath("other"));
+        while (!done) {
+            const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            struct stat created {};
+            if (descriptor >= 0 && ::fstat(descriptor, &created) == 0 &&
+                (created.st_mode & 0777) != (0666 & ~mask))
+                ++unmasked;
+            ::close(descriptor);
+            ::unlink(path.constData());
+        }
+    });
+    constexpr int kReplacements = 2000;
+    for (int replaced = 0; replaced < kReplacements && unmasked == 0; ++replaced)
+        ReplaceFile(file, "new", Sync::Later);
+    done = true;
+    other.join();
+    EXPECT_EQ(unmasked, 0);
+    EXPECT_EQ(ReadFile(file), "new");
 }
 
 // A save by one member of a group leaves the file to the group, so that the others can still save it.

@@ -5,6 +5,7 @@
 #include "reports/SmallSeason.h"
 #include "shell/DialogUser.h"
 #include "support/ProgressPictures.h"
+#include "support/SpecialFiles.h"
 #include "webstyles/SupportFiles.h"
 
 #include <QDir>
@@ -215,6 +216,26 @@ TEST_F(WebSite, NoMenuLeadsToAPageThatCouldNotBeMade)
                 ElementsAre(HasText("Broken (Broken.html)"), HasText("Bare (Bare.html)"),
                             HasText("Log (Log9.html): Report appears"), HasText("Box (Box4.html)"),
                             HasText("News (News.html)")));
+}
+
+// Built into a folder that everyone may write, such as the one for temporary files.
+TEST_F(WebSite, AnotherUsersLinkInASharedFolderAndWhereItLeadsAreLeftAlone)
+{
+    AddReport("Totals", Overall);
+    AddReport("Roster", Overall);
+    const QTemporaryDir mine;
+    const QString target = mine.filePath("notes.txt");
+    ReplaceFile(target, "mine");
+    ASSERT_EQ(::chmod(QFile::encodeName(site.path()).constData(), 01777), 0);
+    if (!LinkAsStranger(target, site.filePath("Totals.html")))
+        GTEST_SKIP() << "only the superuser can leave another user's link";
+
+    EXPECT_FALSE(Build());
+    EXPECT_EQ(ReadFile(target), "mine");
+    EXPECT_TRUE(QFileInfo(site.filePath("Totals.html")).isSymLink());
+    EXPECT_THAT(Links("Roster.html"), ElementsAre("Roster.html*"));
+    ASSERT_EQ(user.questions.size(), 1);
+    EXPECT_THAT(user.questions[0].explanation, HasText("Totals (Totals.html): It is another user's link"));
 }
 
 TEST_F(WebSite, TheProgressWindowIsPaintedFirstAndMovesWithEachPage)

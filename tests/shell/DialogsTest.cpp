@@ -111,6 +111,19 @@ TEST_F(RealDialogs, AMessageBoxShowsPlainTextAndTellsItsButtonsApart)
     }
 }
 
+TEST_F(RealDialogs, ReturnPressesTheButtonThatTheQuestionPrefers)
+{
+    for (const Answer preferred : {Answer::Action, Answer::Cancel, Answer::Alternate}) {
+        const WhenModal press([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        const Question question{.message = "Replace it?",
+                                .action = "Replace",
+                                .cancel = "Cancel",
+                                .alternate = "Keep Both",
+                                .defaultAnswer = preferred};
+        EXPECT_EQ(User().Ask(question, nullptr), preferred) << static_cast<int>(preferred);
+    }
+}
+
 TEST_F(RealDialogs, AMessageNamingAVeryLongNameStillFitsTheScreen)
 {
     const QString name = QString("Season").repeated(60) + ".qlx";

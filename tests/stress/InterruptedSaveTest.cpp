@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,6 +96,82 @@ TEST_F(InterruptedSave, AKillLeavesTheOldDocumentOrTheNew)
     EXPECT_THAT(Strays(folder.path()), IsEmpty());
     std::cout << kills << " kills: " << old << " left the old document (" << halfWritten
               << " of them while the new one was being written) and " << kills - old << " the new one\n";
+}
+
+// Another program that opens the document again and again, while saves follow one another in one program or
+// in two, finds it whole each time: the old document or the new, never a mixture or a part.
+TEST_F(InterruptedSave, EveryOpenDuringSavesFindsTheOldDocumentOrTheNew)
+{
+    const QString file = folder.filePath("Team.qlx");
+    const int saves = Setting("QUILLORY_SAVES", 12);
+    Database& db = document->quilloryDB();
+    // Saves the old and the new document in turn, the old first or second. Only the new one is in memory. A
+    // save that is refused while the other program saves is tried again.
+    const auto saveInTurn = [&](bool startWithOld) noexcept {
+        for (int save = 0; save < saves; ++save) {
+            const bool old = (save % 2 == 0) == startWithOld;
+            if (old)
+                db.Execute("UPDATE Stats SET Runs = Runs - 1000");
+            for (;;) {
+                try {
+                    document->Save(file);
+                    break;
+                } catch (const FileError& error) {
+                    if (!error.Reason().contains("another program"))
+                        return false;
+                    QThread::usleep(500);
+                }
+            }
+            if (old)
+                db.Execute("UPDATE Stats SET Runs = Runs + 1000");
+        }
+        return true;
+    };
+    enum Found { Whole = 0, Broken = 1, Nothing = 2 };
+
+    for (const int programs : {1, 2}) {
+        SCOPED_TRACE(programs);
+        ReplaceFile(file, oldBytes);
+        int stop[2] = {};
+        ASSERT_EQ(::pipe(stop), 0);
+        const pid_t reader = fork();
+        if (reader == 0) {
+            ::close(stop[1]);
+            int opens = 0;
+            for (pollfd ended{.fd = stop[0], .events = POLLIN, .revents = 0}; ::poll(&ended, 1, 0) == 0;
+                 ++opens) {
+                try {
+                    const size_t found = Fingerprint(Document::Open(file)->quilloryDB());
+                    if (found != oldContents && found != newContents)
+                        _exit(Broken);
+                } catch (const Error& error) {
+                    std::cerr << error.what() << '\n';
+                    _exit(Broken);
+                }
+            }
+            _exit(opens > 1 ? Whole : Nothing);
+        }
+        ASSERT_GT(reader, 0);
+        ::close(stop[0]);
+
+        if (programs == 1) {
+            EXPECT_TRUE(saveInTurn(false));
+        } else {
+            const pid_t other = fork();
+            if (other == 0)
+                _exit(saveInTurn(true) ? 0 : 1);
+            EXPECT_TRUE(saveInTurn(false));
+            int status = 0;
+            ASSERT_EQ(waitpid(other, &status, 0), other);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        ::close(stop[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(reader, &status, 0), reader);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), Whole);
+        EXPECT_THAT(Strays(folder.path()), IsEmpty());
+    }
 }
 
 // The disk is left with no room at all, then with a little more each time, until the document fits.

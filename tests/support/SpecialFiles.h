@@ -1,4 +1,5 @@
-// Paths that name something other than a regular file, as a stranger might hand them over.
+// Paths that name something other than a regular file, or that lead elsewhere, as a stranger might leave
+// them.
 #pragma once
 
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quillory {
 
@@ -19,6 +22,27 @@ inline QStringList SpecialFiles(const QTemporaryDir& folder)
     QFile::link(folder.path(), folder.filePath("folder.qlx"));
     QFile::link("/dev/zero", folder.filePath("device.qlx"));
     return {fifo, folder.filePath("link.qlx"), folder.filePath("folder.qlx"), folder.filePath("device.qlx")};
+}
+
+// A user who is neither this one nor the owner of the folders that the tests make.
+inline constexpr uid_t kStranger = 65534;
+
+// Makes a link that belongs to the stranger, as one could leave it in a folder that everyone may write. Only
+// the superuser can; for others it is false.
+inline bool LinkAsStranger(const QString& target, const QString& link)
+{
+    if (::geteuid() != 0)
+        return false;
+    const QByteArray to = QFile::encodeName(target);
+    const QByteArray at = QFile::encodeName(link);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool made = ::setgid(kStranger) == 0 && ::setuid(kStranger) == 0 && ::symlink(to, at) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 } // namespace quillory

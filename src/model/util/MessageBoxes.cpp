@@ -3,9 +3,9 @@
 namespace quillory::QuilloryGlobals {
 
 Answer MsgBoxZk(const QString& message, QObject* parent, MessageKind kind, const QString& explanation,
-                const QString& captions)
+                const QString& captions, Answer defaultAnswer)
 {
-    Question question{.message = message, .explanation = explanation};
+    Question question{.message = message, .explanation = explanation, .defaultAnswer = defaultAnswer};
     QStringList buttons = {"OK"};
     switch (kind) {
     case MessageKind::Ok:

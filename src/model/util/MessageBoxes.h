@@ -17,7 +17,7 @@ namespace QuilloryGlobals {
 
 // With a `parent`, any widget of a window, the box is a sheet on that window.
 Answer MsgBoxZk(const QString& message, QObject* parent, MessageKind kind, const QString& explanation = {},
-                const QString& captions = {});
+                const QString& captions = {}, Answer defaultAnswer = Answer::Action);
 void MsgBoxZk(const QString& message, QObject* parent, const QString& explanation = {});
 
 // Asks whether "the selected <what>" is to be deleted.
