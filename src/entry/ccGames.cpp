@@ -92,7 +92,7 @@ void ccGames::AddGame()
     if (!game)
         return;
     ShowChangedGame(*game);
-    lbGames->setFocus();
+    FocusIfShown(*lbGames);
     if (DatabaseGlobals::GetVariableBool(db, "Add Game Show Dialog", true)) {
         EditGame_Action();
         emit GameEntered();

@@ -260,6 +260,30 @@ TEST_F(Entry, GamesAreRenumberedAsTheyAreShown)
     EXPECT_THAT(Rows(db, "SELECT GameNo FROM Games"), ElementsAre("3", "2", "1"));
 }
 
+// A new game gives the keyboard to the games, or with the dialog to the statistics, unless they are folded
+// away.
+TEST_F(Entry, ANewGameGivesNoKeysToAListFoldedAway)
+{
+    const struct {
+        int splitter;
+        bool dialog;
+        const DatabaseListbox* hasKeys;
+    } cases[] = {{0, false, &stats}, {0, true, &stats}, {900, false, &games}, {900, true, &games}};
+    for (const auto& [position, dialog, hasKeys] : cases) {
+        stats.setFocus();
+        pages.Splitter().setPosition(position);
+        DatabaseGlobals::SetVariableBool(db, "Add Game Show Dialog", dialog);
+        if (dialog) {
+            const WhenModal ok([](QWidget& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
+            Choose("GamesAddGame");
+        } else {
+            Choose("GamesAddGame");
+        }
+        EXPECT_EQ(window.focusWidget(), hasKeys) << position << dialog;
+        pages.Splitter().setPosition(334);
+    }
+}
+
 TEST_F(Entry, ALatePlayerIsAddedToTheSelectedGames)
 {
     roster.SetListIndex(-1);
