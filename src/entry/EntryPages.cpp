@@ -55,7 +55,8 @@ void EntryPages::BuildGamesPage()
     m_stats = m_gamesPage.AddLate<ccStats>("cclStats", {344, 0, 536, 554}, Lock::All, m_host);
 
     ConnectGuarded(m_games, &ccGames::GameSelected, m_stats, &ccStats::ShowGame);
-    QObject::connect(m_games, &ccGames::GameEntered, m_stats->lbStats1, qOverload<>(&QWidget::setFocus));
+    QObject::connect(m_games, &ccGames::GameEntered, m_stats->lbStats1,
+                     [list = m_stats->lbStats1] { FocusIfShown(*list); });
     ConnectGuarded(cclRoster, &ccRoster::PlayersChanged, m_stats, &ccStats::UpdateLists);
     ConnectGuarded(cclRoster->lbRoster, &DatabaseListbox::StructureChanged, m_stats, &ccStats::UpdateColumns);
 

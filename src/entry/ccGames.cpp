@@ -11,6 +11,9 @@
 #include "toolkit/MenuDispatch.h"
 #include "widgets/AutoButton.h"
 
+#include <QApplication>
+#include <QPointer>
+
 namespace quillory {
 
 using QuilloryGlobals::MsgBoxZk;
@@ -88,27 +91,44 @@ void ccGames::ShowChangedGame(RowId game)
 void ccGames::AddGame()
 {
     Database& db = m_host.quilloryDB();
+    const DatabaseListbox::Place before = lbGames->CurrentPlace();
+    const bool wasSaved = m_host.Saved();
+    const QPointer<QWidget> hadKeyboard = QApplication::focusWidget();
+
     const std::optional<RowId> game = Games::AddGame(db, m_host.sport(), lbGames->SelectedID());
     if (!game)
         return;
     ShowChangedGame(*game);
-    lbGames->setFocus();
-    if (DatabaseGlobals::GetVariableBool(db, "Add Game Show Dialog", true)) {
-        EditGame_Action();
+    FocusIfShown(*lbGames);
+    if (!DatabaseGlobals::GetVariableBool(db, "Add Game Show Dialog", true))
+        return;
+    if (EditGame(*game)) {
         emit GameEntered();
+        return;
     }
+
+    // Cancel in the dialog of a game just added means that the user does not want it after all.
+    Games::RemoveGames(db, {*game});
+    lbGames->UpdateList(before);
+    m_host.SetSaved(wasSaved);
+    if (hadKeyboard)
+        FocusIfShown(*hadKeyboard);
 }
 
 void ccGames::EditGame_Action()
 {
-    const std::optional<RowId> game = lbGames->SelectedID();
-    if (!game)
-        return;
+    if (const std::optional<RowId> game = lbGames->SelectedID())
+        EditGame(*game);
+}
+
+bool ccGames::EditGame(RowId game)
+{
     wGameEdit dialog(this);
-    dialog.LoadObjects(m_host.quilloryDB(), *game);
+    dialog.LoadObjects(m_host.quilloryDB(), game);
     dialog.exec();
     if (dialog.pressedOK)
-        ShowChangedGame(*game);
+        ShowChangedGame(game);
+    return dialog.pressedOK;
 }
 
 void ccGames::RemoveGameAction()

@@ -26,6 +26,7 @@ public:
     void Initialize();
     void SaveGamePrefs();
 
+    // With the game dialog preference on, the dialog follows; its Cancel takes the game back.
     void AddGame();
     void EditGame_Action();
     void RemoveGameAction();
@@ -40,6 +41,7 @@ private:
     void BindMenus();
     void FollowSelection();
     void ShowChangedGame(RowId game);
+    bool EditGame(RowId game); // whether the user pressed OK
     void DuplicateGame();
     void AddPlayersToGames();
     void RenumberGamesAction();

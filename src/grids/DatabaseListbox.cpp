@@ -86,25 +86,33 @@ std::vector<ListRow> DatabaseListbox::ReadRows() const
     return rows;
 }
 
+DatabaseListbox::Place DatabaseListbox::CurrentPlace() const
+{
+    return {SelectedIDs(),
+            IDOf(CurrentRow()),
+            CurrentColumn(),
+            {horizontalScrollBar()->value(), verticalScrollBar()->value()}};
+}
+
 void DatabaseListbox::UpdateList()
+{
+    UpdateList(CurrentPlace());
+}
+
+void DatabaseListbox::UpdateList(const Place& place)
 {
     if (!m_list)
         return;
     CommitEdit();
     std::vector<ListRow> rows;
     Guarded([&] { rows = ReadRows(); });
-    ReplaceRows(std::move(rows));
+    ReplaceRows(std::move(rows), place);
     emit Change();
 }
 
-void DatabaseListbox::ReplaceRows(std::vector<ListRow> rows)
+void DatabaseListbox::ReplaceRows(std::vector<ListRow> rows, const Place& place)
 {
-    const QList<RowId> selectedIDs = SelectedIDs();
-    const QSet<RowId> wasSelected(selectedIDs.begin(), selectedIDs.end());
-    const RowId currentID = IDOf(CurrentRow());
-    const int currentColumn = CurrentColumn();
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-
+    const QSet<RowId> wasSelected(place.selected.begin(), place.selected.end());
     const QSignalBlocker quiet(this);
     SetRows(std::move(rows));
     if (horizontalHeader()->sectionsClickable()) {
@@ -119,11 +127,11 @@ void DatabaseListbox::ReplaceRows(std::vector<ListRow> rows)
             selected << row;
     }
     SetSelectedRows(selected);
-    if (const QModelIndex current = model()->index(SelectGameFromID(currentID), currentColumn);
+    if (const QModelIndex current = model()->index(SelectGameFromID(place.current), place.column);
         current.isValid())
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    horizontalScrollBar()->setValue(scrolled.x());
-    verticalScrollBar()->setValue(scrolled.y());
+    horizontalScrollBar()->setValue(place.scrolled.x());
+    verticalScrollBar()->setValue(place.scrolled.y());
 }
 
 void DatabaseListbox::UpdateColWidths()

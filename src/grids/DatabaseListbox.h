@@ -29,8 +29,19 @@ public:
     // The clauses after the table's name in the next fill, and the values of their "?" places.
     void SetSelectAddons(const QString& addons, const Values& values = {});
 
+    // Where the user is in the list: the rows selected, the current cell and how far it is scrolled.
+    struct Place {
+        QList<RowId> selected;
+        RowId current = 0;
+        int column = -1;
+        QPoint scrolled;
+    };
+    Place CurrentPlace() const;
+
     // Fills anew. Rows that are still there stay selected; a query that fails is shown and leaves no rows.
     void UpdateList();
+    // The same, and it goes back to a place where the user was, as far as its rows are still there.
+    void UpdateList(const Place& place);
 
     // The same after the list's definition has changed.
     void UpdateColumns();
@@ -62,7 +73,7 @@ protected:
 private:
     Value UpdateDatabaseCell(const CellEdit& edit);
     std::vector<ListRow> ReadRows() const;
-    void ReplaceRows(std::vector<ListRow> rows);
+    void ReplaceRows(std::vector<ListRow> rows, const Place& place);
 
     DocumentHost* m_host = nullptr;
     std::optional<InputList> m_list;

@@ -13,6 +13,8 @@
 #include "reports/web/WebSite.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <QApplication>
+
 #include <array>
 
 namespace quillory {
@@ -20,14 +22,51 @@ namespace {
 
 constexpr Frame kWholePage = {0, 0, kPageSize.width(), kPageSize.height()};
 
-// By page: the list that has the keyboard when its page comes to the front. Without it the keyboard would go
-// to the next control that takes it, which may be a button that Space then presses.
-constexpr std::array kMainLists = {"lbRoster",    "lbGames",  "lbReportsList", "lbReportFields",
-                                   "lbVariables", "lbImport", "FileList"};
+// By page: the lists that may have the keyboard, in the order in which they take it. The first of them that
+// shows, and is enabled, has it when its page comes to the front, and when a splitter folds away the one that
+// has it; while none shows, nothing has it. Otherwise the keyboard would go to the next control that takes
+// it, which may be a button that Space then presses, or stay with a list that is folded out of sight, whose
+// cells typing changes.
+constexpr std::array<std::array<const char*, 3>, 7> kPageLists = {{
+    {"lbRoster"},
+    {"lbGames", "lbStats1", "lbStats2"},
+    {"lbReportsList", "lbFields", "lbReport"},
+    {"lbReportFields"},
+    {"lbVariables"},
+    {"lbImport"},
+    {"FileList"},
+}};
+
+// Calls back when a watched widget that holds the keyboard is hidden, before the keyboard moves on by itself.
+class FoldWatch : public QObject {
+public:
+    explicit FoldWatch(std::function<void(QWidget&)> folded) : m_folded(std::move(folded)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            auto& widget = static_cast<QWidget&>(*watched);
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus && (focus == &widget || widget.isAncestorOf(focus)))
+                m_folded(widget);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget&)> m_folded;
+};
 
 } // namespace
 
-Pages::Pages(wMainWin& window, PagePanel& panel) : m_window(window), m_panel(panel)
+Pages::Pages(wMainWin& window, PagePanel& panel)
+    : m_window(window), m_panel(panel), m_foldWatch(std::make_unique<FoldWatch>([this](QWidget& list) {
+          // A page that goes to the back hides its lists too; the one in front then takes the keyboard.
+          const Panel front = m_window.CurrentPanel();
+          if (m_window.isVisible() && Page(front).isAncestorOf(&list))
+              FocusMainList(front);
+      }))
 {
     while (panel.PageCount() <= static_cast<int>(Panel::Ftp))
         panel.AddPage();
@@ -98,13 +137,33 @@ void Pages::Visit(Panel panel)
         Reports().LoadReport();
 }
 
+QList<QWidget*> Pages::Lists(Panel panel) const
+{
+    QList<QWidget*> lists;
+    for (const char* name : kPageLists.at(static_cast<size_t>(panel))) {
+        if (QWidget* list = name ? Page(panel).findChild<QWidget*>(name) : nullptr)
+            lists << list;
+    }
+    return lists;
+}
+
+QWidget* Pages::ShownList(Panel panel) const
+{
+    for (QWidget* list : Lists(panel)) {
+        if (list->isVisibleTo(&m_window) && list->isEnabled())
+            return list;
+    }
+    return nullptr;
+}
+
 void Pages::FocusMainList(Panel panel)
 {
-    const auto index = static_cast<size_t>(panel);
-    if (index < kMainLists.size()) {
-        if (auto* list = Page(panel).findChild<QWidget*>(kMainLists[index]))
-            list->setFocus(Qt::OtherFocusReason);
-    }
+    for (QWidget* list : Lists(panel))
+        list->installEventFilter(m_foldWatch.get()); // once for each, however often it is asked
+    if (QWidget* list = ShownList(panel))
+        list->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* focus = m_window.focusWidget())
+        focus->clearFocus();
 }
 
 SelectListbox* Pages::WorkingGrid() const
@@ -115,11 +174,13 @@ SelectListbox* Pages::WorkingGrid() const
 
     const Panel panel = m_window.CurrentPanel();
     for (QWidget* widget = Page(panel).focusWidget(); widget; widget = widget->parentWidget()) {
-        if (auto* grid = qobject_cast<SelectListbox*>(widget))
-            return grid;
+        if (auto* grid = qobject_cast<SelectListbox*>(widget)) {
+            if (grid->isVisibleTo(&m_window))
+                return grid;
+            break;
+        }
     }
-    const auto index = static_cast<size_t>(panel);
-    return index < kMainLists.size() ? Page(panel).findChild<SelectListbox*>(kMainLists[index]) : nullptr;
+    return qobject_cast<SelectListbox*>(ShownList(panel));
 }
 
 void Pages::SavePrefs()

@@ -44,11 +44,13 @@ public:
     // The user has asked for this page, which is now in front or was so already.
     void Visit(Panel panel);
 
-    // The page's main list takes the keyboard, as it does whenever its page comes to the front.
+    // The page's first list that shows takes the keyboard, as it does whenever its page comes to the front;
+    // without one, nothing has the keyboard.
     void FocusMainList(Panel panel);
 
-    // The grid of the page in front that has the keyboard or had it last, else the page's main list if that
-    // is a grid. Null for a page without grids, and while the keyboard is in a control that takes typing.
+    // The grid of the page in front that has the keyboard or had it last, unless it is folded away, else the
+    // page's first list that shows if that is a grid. Null for a page without such grids, and while the
+    // keyboard is in a control that takes typing.
     SelectListbox* WorkingGrid() const;
 
     // The pages write their settings into the document, which is about to be saved.
@@ -56,6 +58,8 @@ public:
 
 private:
     Holder& Page(Panel panel) const { return *m_panel.Page(static_cast<int>(panel)); }
+    QList<QWidget*> Lists(Panel panel) const; // those that the page has built
+    QWidget* ShownList(Panel panel) const;
 
     // Each builds its page if it is not there yet.
     ccReports& Reports();
@@ -78,6 +82,7 @@ private:
     ccImport* m_import = nullptr;
     ccFTP* m_ftp = nullptr;
     std::optional<Panel> m_justBuilt; // built for this visit, so it has just read the document
+    std::unique_ptr<QObject> m_foldWatch;
 };
 
 } // namespace quillory

@@ -26,11 +26,11 @@ public:
     const SportInterface& sport() const override { return m_document->sport(); }
     QString theFile() const override { return m_file; }
     void SetSaved(bool saved) override;
+    bool Saved() const override { return m_saved; }
     void GoToPanel(Panel panel) override;
     Panel CurrentPanel() const override;
     bool ConfirmDelete(const QString& what) override;
 
-    bool Saved() const { return m_saved; }
     Pages& pages() { return *m_pages; }
 
     // Exchanges the toolbar and the menu bar for those of the report editor, or back.

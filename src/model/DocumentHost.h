@@ -31,6 +31,7 @@ public:
 
     // False marks the document changed.
     virtual void SetSaved(bool saved) = 0;
+    virtual bool Saved() const = 0;
 
     virtual void GoToPanel(Panel panel) = 0;
     virtual Panel CurrentPanel() const = 0;

@@ -235,6 +235,12 @@ Control* ControlOf(const QWidget* widget)
     return nullptr;
 }
 
+void FocusIfShown(QWidget& control)
+{
+    if (control.isVisibleTo(control.window()))
+        control.setFocus();
+}
+
 Holder* PagePanel::AddPage()
 {
     auto* page = Add<Holder>(u"Page%1"_qs.arg(PageCount()), {0, 0, Width(), Height()}, Lock::All,

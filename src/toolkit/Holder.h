@@ -196,6 +196,10 @@ private:
 Holder* HolderOf(const QWidget* widget);
 Control* ControlOf(const QWidget* widget);
 
+// Gives a control the keyboard unless it is hidden in its window, as where a splitter has folded it away:
+// what is typed there would change what the user cannot see.
+void FocusIfShown(QWidget& control);
+
 // Shows one of several holders, which all have its size.
 class PagePanel : public Holder {
     Q_OBJECT

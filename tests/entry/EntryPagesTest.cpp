@@ -1,5 +1,6 @@
 #include "entry/EntryPages.h"
 
+#include "entry/rules/Games.h"
 #include "entry/rules/StatsSets.h"
 #include "entry/wGameEdit.h"
 #include "grids/wListboxEdit.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace quillory {
@@ -258,6 +261,90 @@ TEST_F(Entry, GamesAreRenumberedAsTheyAreShown)
     ClickHeading(games, 1);
     Choose("GamesRenumberGames");
     EXPECT_THAT(Rows(db, "SELECT GameNo FROM Games"), ElementsAre("3", "2", "1"));
+}
+
+// Cancel in the dialog that Add Game opens, however the dialog is closed, takes the game back: its rows go,
+// and the lists, the selection, the scroll and the document's changed state are as they were before.
+TEST_F(Entry, CancelInTheDialogOfANewGameTakesItBack)
+{
+    for (int game = 0; game < 40; ++game)
+        Games::AddGame(db, host.sport(), {});
+    games.UpdateList();
+    games.SetSelectedRows({12, 14});
+    games.verticalScrollBar()->setValue(games.verticalScrollBar()->maximum() / 2);
+    ASSERT_GT(games.verticalScrollBar()->value(), 0);
+    DatabaseGlobals::SetVariableBool(db, "Add Game Show Dialog", true);
+
+    const std::function<void(QWidget&)> closings[] = {
+        [](QWidget& dialog) { Find<QPushButton>(dialog, "bCancel").click(); },
+        [](QWidget& dialog) {
+            Find<QLineEdit>(dialog, "efOpponent").setText("Owls");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        },
+        [](QWidget& dialog) { dialog.close(); },
+    };
+    const auto state = [&] {
+        return QStringList{Rows(db, "SELECT * FROM Games") + Rows(db, "SELECT * FROM Stats")} +
+               QStringList{QString::number(games.ListCount()),
+                           QString::number(games.verticalScrollBar()->value()), QString::number(host.saved)} +
+               ColumnTexts(stats, kPlayerColumn) + ColumnTexts(*pages.Stats().lbStats2, kPlayerColumn);
+    };
+    bool saved = true;
+    for (const bool byButton : {false, true}) {
+        for (const auto& closing : closings) {
+            host.saved = saved = !saved;
+            const QStringList before = state();
+            const QList<RowId> selected = games.SelectedIDs();
+            {
+                const WhenModal dialog(closing);
+                if (byButton)
+                    QTest::mouseClick(pages.Games().cAddGame, Qt::LeftButton);
+                else
+                    Choose("GamesAddGame");
+            }
+            EXPECT_EQ(state(), before) << byButton;
+            EXPECT_EQ(games.SelectedIDs(), selected) << byButton;
+        }
+    }
+
+    // OK keeps the game, and Cancel of an existing game's dialog keeps it too.
+    {
+        const WhenModal dialog([](QWidget& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
+        Choose("GamesAddGame");
+    }
+    EXPECT_EQ(games.ListCount(), 42);
+    EXPECT_FALSE(host.saved);
+    host.saved = true;
+    const QStringList kept = state();
+    {
+        const WhenModal dialog(closings[0]);
+        Choose("GamesEditGame");
+    }
+    EXPECT_EQ(state(), kept);
+}
+
+// A new game gives the keyboard to the games, or with the dialog to the statistics, unless they are folded
+// away.
+TEST_F(Entry, ANewGameGivesNoKeysToAListFoldedAway)
+{
+    const struct {
+        int splitter;
+        bool dialog;
+        const DatabaseListbox* hasKeys;
+    } cases[] = {{0, false, &stats}, {0, true, &stats}, {900, false, &games}, {900, true, &games}};
+    for (const auto& [position, dialog, hasKeys] : cases) {
+        stats.setFocus();
+        pages.Splitter().setPosition(position);
+        DatabaseGlobals::SetVariableBool(db, "Add Game Show Dialog", dialog);
+        if (dialog) {
+            const WhenModal ok([](QWidget& shown) { QTest::keyClick(&shown, Qt::Key_Return); });
+            Choose("GamesAddGame");
+        } else {
+            Choose("GamesAddGame");
+        }
+        EXPECT_EQ(window.focusWidget(), hasKeys) << position << dialog;
+        pages.Splitter().setPosition(334);
+    }
 }
 
 TEST_F(Entry, ALatePlayerIsAddedToTheSelectedGames)

@@ -1,8 +1,12 @@
 #include "grids/DatabaseListbox.h"
+#include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
+#include "model/db/Variables.h"
 #include "support/Gui.h"
+#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
+#include "widgets/PaneSplitter.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -101,6 +105,64 @@ TEST_F(Keys, AfterEveryPageChangeTheKeysGoToThePagesList)
     }
     EXPECT_THAT(dialogs.shown, IsEmpty());
     EXPECT_THAT(user.fileRequests, IsEmpty());
+}
+
+// A list folded away with its splitter never has the keyboard: the page's next list that shows has it, or
+// nothing does. It holds when the bar folds the list that has the keys, and at every later page change.
+TEST_F(Keys, AListFoldedAwayNeverHasTheKeys)
+{
+    constexpr int kFar = 10000;
+    struct Fold {
+        const char* page; // its shortcut
+        std::vector<std::pair<const char*, int>> splitters;
+        const char* list; // null for none
+        int report = 0;   // the row selected in the report list
+    };
+    const Fold folds[] = {
+        {"Ctrl+2", {{"SplitterGames", 0}}, "lbStats1"},
+        {"Ctrl+2", {{"SplitterGames", 0}, {"SplitterStats", 0}}, "lbStats2"},
+        {"Ctrl+2", {{"SplitterStats", 0}}, "lbGames"},
+        {"Ctrl+2", {{"SplitterGames", kFar}}, "lbGames"},
+        {"Ctrl+3", {{"ssReportsHorz", 0}}, "lbFields"},
+        {"Ctrl+3", {{"ssReportsHorz", 0}}, nullptr, -1}, // the fields are disabled
+        {"Ctrl+3", {{"ssReportsVert", 0}}, "lbReport"},
+        {"Ctrl+3", {{"ssReportsVert", 0}}, nullptr, -1},
+        {"Ctrl+3", {{"ssReportsHorz", kFar}}, "lbReportsList"},
+    };
+    window.pages().FillNewDocument();
+    DatabaseGlobals::SetVariableBool(window.quilloryDB(), "Add Game Show Dialog", false);
+    window.Menus()->Choose("GamesAddGame");
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    };
+
+    for (const Fold& fold : folds) {
+        const QString where = QString(fold.page) + " " + fold.splitters.front().first;
+        const QStringList games = Rows(window.quilloryDB(), "SELECT * FROM Games");
+        Use(fold.page);
+        Find<Listbox>(window, "lbReportsList").SetListIndex(fold.report);
+        QList<std::pair<PaneSplitter*, int>> unfold;
+        for (const auto& [name, position] : fold.splitters) {
+            auto& splitter = Find<PaneSplitter>(window, name);
+            unfold.prepend({&splitter, splitter.position()});
+            splitter.setPosition(position);
+        }
+        EXPECT_EQ(focusName(), QString(fold.list)) << where << ", folded with the keys";
+
+        Use("Ctrl+1");
+        Use(fold.page);
+        EXPECT_EQ(focusName(), QString(fold.list)) << where << ", after a page change";
+        if (QString(fold.list) != "lbGames") {
+            Type("7\n");
+            Press(Qt::Key_Escape);
+            EXPECT_EQ(Rows(window.quilloryDB(), "SELECT * FROM Games"), games) << where;
+        }
+
+        for (const auto& [splitter, position] : unfold)
+            splitter->setPosition(position);
+        Use("Ctrl+1");
+    }
 }
 
 TEST_F(Keys, EscapeFromAMenuGivesTheListItsKeysBack)

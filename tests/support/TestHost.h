@@ -22,6 +22,7 @@ public:
     const SportInterface& sport() const override { return document->sport(); }
     QString theFile() const override { return folder.filePath("Team.qlx"); }
     void SetSaved(bool isSaved) override { saved = isSaved; }
+    bool Saved() const override { return saved; }
     void GoToPanel(Panel shown) override { panel = shown; }
     Panel CurrentPanel() const override { return panel; }
     bool ConfirmDelete(const QString& what) override { return QuilloryGlobals::ConfirmDelete(what, nullptr); }
