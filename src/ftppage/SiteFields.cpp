@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace quillory {
 
@@ -66,6 +67,8 @@ void SiteFields::AnonymousBox_Action(bool anonymous)
 
 void SiteFields::Load(Database& db)
 {
+    // What the document holds is no change to it. The fields still follow the anonymous box.
+    const QSignalBlocker quiet(this);
     for (const auto& [variable, field] : m_texts)
         field->setText(GetVariable(db, variable, field->text()));
     for (const auto& [variable, box] : m_boxes)

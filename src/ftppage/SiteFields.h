@@ -18,6 +18,7 @@ public:
 
     SiteFields();
 
+    // Sets the fields to what the document holds, without raising Changed.
     void Load(Database& db);
     void Save(Database& db) const;
 
@@ -25,7 +26,7 @@ public:
     bool NameAServer() const;
 
 signals:
-    void Changed();
+    void Changed(); // by the user, or by code other than Load()
 
 private:
     QLineEdit* AddField(const QString& name, const QString& label, const QString& variable, int width = 155);

@@ -78,6 +78,7 @@ ccFTP::ccFTP(DocumentHost& host, RemoteSite::SiteWriter writeSite)
 void ccFTP::Initialize()
 {
     m_fields->Load(m_host.quilloryDB());
+    SetLoggedIn(m_offersDisconnect); // the button follows the loaded fields, which raised no Changed
 }
 
 void ccFTP::SavePrefs()

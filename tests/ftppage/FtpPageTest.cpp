@@ -129,10 +129,13 @@ TEST_F(FtpPage, EverySettingMarksTheDocumentAndComesBack)
     EXPECT_THAT(Rows(host.quilloryDB(), "SELECT Value FROM Variables WHERE Name LIKE 'FTP%' ORDER BY Name"),
                 ElementsAre("True", "", "", "True", "example.com", "", "21"));
 
+    host.saved = true;
     ccFTP reopened(host, {});
     reopened.Initialize();
     EXPECT_EQ(Find<QLineEdit>(reopened, "ServerField").text(), "example.com");
     EXPECT_FALSE(Find(reopened, "UserField").isEnabled());
+    EXPECT_TRUE(Find(reopened, "bConnect").isEnabled());
+    EXPECT_TRUE(host.saved) << "loading is no change";
 }
 
 TEST_F(FtpPage, BrowsesUploadsRenamesDownloadsAndDeletes)

@@ -1,0 +1,201 @@
+// A document that the user only looks through stays as it was saved.
+#include "entry/rules/StatsSets.h"
+#include "mainwindow/Pages.h"
+#include "mainwindow/wMainWin.h"
+#include "model/db/Variables.h"
+#include "support/Gui.h"
+#include "support/ScriptedUser.h"
+#include "support/Test.h"
+#include "toolkit/MenuBar.h"
+#include "toolkit/MenuDispatch.h"
+#include "widgets/placardButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+namespace quillory {
+namespace {
+
+using namespace DatabaseGlobals;
+
+// A season saved with a setting of its own on every page, and the page that it opens on.
+void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous)
+{
+    {
+        wMainWin window(Document::Create(sport), file + ".new");
+        window.pages().FillNewDocument();
+        Database& db = window.quilloryDB();
+        db.Execute("INSERT INTO Players (Active, First, Last, Jersey) VALUES "
+                   "(1, 'Ann', 'Abel', 4), (1, 'Bea', 'Best', 7), (0, 'Cy', 'Cole', 9)");
+        db.Execute("INSERT INTO Games (GameNo, GameDate, Opponent, Result, Score, GameType) VALUES "
+                   "(1, '2024-04-02', 'Owls', 'W', '3-2', 'League'), "
+                   "(2, '2024-04-09', 'Bees', 'L', '1-4', 'League')");
+        db.Execute("INSERT INTO Stats (PlayerID, GameID) SELECT p.ID, g.ID FROM Games g, Players p");
+        ShowActive(window);
+        window.GoToPanel(Panel::Preferences);
+        Find<QWidget>(window, "efHeaderST").setFocus();
+        Type("Tigers");
+        ScriptedUser user;
+        user.files.enqueue({file});
+        ASSERT_TRUE(window.MenuAction_SaveFileAs());
+    }
+
+    const std::unique_ptr<Document> document = Document::Open(file);
+    Database& db = document->quilloryDB();
+    const std::pair<const char*, QString> settings[] = {
+        {"FTP Server Name", "ftp.example.com"},
+        {"FTP Server Port", "2121"},
+        {"FTP Server Path", "/www/team"},
+        {"FTP Login User Name", anonymous ? "" : "coach"},
+        {"FTP Login Password", anonymous ? "" : "secret"},
+        {"FTP Anonymous", anonymous ? "True" : "False"},
+        {"FTP Secure", "True"},
+        {"Use Arrow Keys", "True"},
+        {"Add Game Show Dialog", "False"},
+        {"Display Report Title", "False"},
+        {"Display Report Date", "False"},
+        {"Display Report Time", "False"},
+        {"Use Sortable Tables", "False"},
+        {"Show Files in Finder", "False"},
+        {"Print Text Font", "Verdana"},
+        {"Print Text Size", "12"},
+        {"Default Report Row Height", "20"},
+        {"Report Column Widths Mode", "Percentage"},
+        {"PopupMenu Format Players", "p.First"},
+        {"PopupMenu Order Players", "p.First DESC, p.Last DESC"},
+        {"PopupMenu Player Where Clause", "WHERE p.Active = '1'"},
+        {"PopupMenu Player Where Clause Index", "1"},
+        {"PopupMenu Format Games", "Opponent"},
+        {"PopupMenu Order Games", "GameNo DESC"},
+        {"PopupMenu Games Where Clause", "WHERE GameNo > 0"}, // typed, not one of the offered filters
+        {"PopupMenu Games Where Clause Index", "-1"},
+        {"Main Window Panel", QString::number(static_cast<int>(openOn))},
+    };
+    for (const auto& [name, value] : settings)
+        SetVariable(db, name, value);
+    for (const char* splitter : {"SplitterGames", "SplitterStats", "ssReportsVert", "ssReportsHorz"})
+        SetVariableInt(db, splitter, GetVariableInt(db, splitter, 300) - 20);
+    db.Execute("UPDATE Lists SET Type = '1:1' WHERE Type = '1' OR Type LIKE '1:%'");
+    db.Execute("UPDATE Lists SET Type = '2:1' WHERE Type = '2' OR Type LIKE '2:%'");
+    db.Execute("UPDATE ListFields SET Show = 0 WHERE ListID = 3 AND fieldOrder = "
+               "(SELECT MAX(fieldOrder) FROM ListFields WHERE ListID = 3)");
+    StatsSets::Create(db, "Road Games");
+    document->Save(file);
+}
+
+// What a user sees of every menu, as when each is opened.
+void OpenEveryMenu(wMainWin& window)
+{
+    for (QMenu* menu : window.Menus()->findChildren<QMenu*>())
+        emit menu->aboutToShow();
+    QCoreApplication::processEvents();
+}
+
+bool SaveOffered(wMainWin& window)
+{
+    return !window.Saved() || Find<QAction>(Find<QToolBar>(window, "ToolbarMain"), "tbSave").isEnabled() ||
+           window.Menus()->Item("FileSave")->isEnabled();
+}
+
+TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
+{
+    const struct {
+        Sport sport;
+        Panel openOn;
+        bool anonymous;
+    } seasons[] = {
+        {Sport::baseball, Panel::Roster, false},
+        {Sport::basketball, Panel::Ftp, true},
+        {Sport::soccer, Panel::Games, false},
+    };
+    for (const auto& season : seasons) {
+        SCOPED_TRACE(static_cast<int>(season.sport));
+        ScriptedUser user;
+        const QTemporaryDir folder;
+        const QString file = folder.filePath("Season.qlx");
+        SaveSeason(season.sport, file, season.openOn, season.anonymous);
+
+        wMainWin window(Document::Open(file), file);
+        ShowActive(window);
+        EXPECT_FALSE(SaveOffered(window));
+
+        OpenEveryMenu(window);
+        EXPECT_FALSE(SaveOffered(window)) << "after the menus";
+        for (const Qt::Key key : {Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1, Qt::Key_Comma}) {
+            Press(key, Qt::ControlModifier);
+            OpenEveryMenu(window);
+        }
+        EXPECT_FALSE(SaveOffered(window)) << "after the shortcuts";
+        for (int page = 0; page <= static_cast<int>(Panel::Ftp); ++page) {
+            window.GoToPanel(static_cast<Panel>(page));
+            OpenEveryMenu(window);
+            EXPECT_FALSE(SaveOffered(window)) << "on page " << page;
+        }
+        window.ManageToolbar(true);
+        OpenEveryMenu(window);
+        window.ManageToolbar(false);
+
+        window.GoToPanel(Panel::Games);
+        auto& games = Find<Listbox>(window, "lbGames");
+        ClickCell(games, 1, 1);
+        ASSERT_EQ(games.ListIndex(), 1);
+        OpenEveryMenu(window);
+        {
+            const WhenModal cancel([](QWidget& dialog) { Find<QPushButton>(dialog, "bCancel").click(); });
+            ASSERT_TRUE(window.Menus()->Choose("GamesEditGame"));
+        }
+        OpenEveryMenu(window);
+        EXPECT_FALSE(SaveOffered(window)) << "after the game dialog";
+
+        // The pages did read the settings.
+        EXPECT_EQ(Find<QLineEdit>(window, "PortField").text(), "2121");
+        EXPECT_EQ(Find<QWidget>(window, "UserField").isEnabled(), !season.anonymous);
+        EXPECT_EQ(Find<QComboBox>(window, "cbPrintTextFont").currentText(), "Verdana");
+        EXPECT_EQ(Find<QComboBox>(window, "pmGamesWhereClause").currentText(), "WHERE GameNo > 0");
+        EXPECT_EQ(Find<placardButton>(window, "cSetButton").caption(), "Road Games");
+
+        EXPECT_TRUE(window.close());
+        EXPECT_THAT(user.messages, IsEmpty());
+    }
+}
+
+// Loading must not hide what the user does: each of the settings that pages load at first sight marks the
+// document changed when the user alters it.
+TEST(LookingAround, TheUsersOwnChangesStillCount)
+{
+    const ScriptedUser user;
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("Season.qlx");
+    SaveSeason(Sport::baseball, file, Panel::Roster, false);
+    const std::pair<Panel, const char*> fields[] = {
+        {Panel::Ftp, "ServerField"},        {Panel::Ftp, "PathField"},
+        {Panel::Ftp, "PortField"},          {Panel::Ftp, "UserField"},
+        {Panel::Ftp, "PassField"},          {Panel::Preferences, "pmGamesWhereClause"},
+        {Panel::Preferences, "efFooterST"},
+    };
+    for (const auto& [panel, name] : fields) {
+        SCOPED_TRACE(name);
+        wMainWin window(Document::Open(file), file);
+        ShowActive(window);
+        window.GoToPanel(panel);
+        Find<QWidget>(window, name).setFocus();
+        Press(Qt::Key_End);
+        Type("7");
+        EXPECT_TRUE(SaveOffered(window));
+    }
+    for (const char* box : {"AnonymousBox", "SecureBox"}) {
+        wMainWin window(Document::Open(file), file);
+        ShowActive(window);
+        window.GoToPanel(Panel::Ftp);
+        Find<QAbstractButton>(window, box).click();
+        EXPECT_TRUE(SaveOffered(window)) << box;
+    }
+}
+
+} // namespace
+} // namespace quillory
