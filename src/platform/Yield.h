@@ -1,4 +1,4 @@
-// Keeps the windows painted during long work.
+// Keeps the windows painted during long work, and keeps what the user does meanwhile from reaching them.
 #pragma once
 
 #include <QtGlobal>
@@ -8,8 +8,12 @@
 
 namespace quillory {
 
-// Call once per pass of a long loop. It lets windows repaint at most every 50 ms and delivers no user input
-// and no network data. Not for use while painting or comparing, in constructors or in socket handlers.
+// Call once per pass of a long loop. It lets windows repaint and timers run at most every 50 ms, and delivers
+// no network data. Once the work has run for 50 ms, what the user types and clicks is thrown away, with what
+// came since the work began, and so is a request to close a window: it would otherwise act only once the work
+// has ended, when the user has long stopped expecting it. Work that ends sooner takes it then. A dialog that
+// waits in an event loop of its own takes its input. Not for use while painting or comparing, in constructors
+// or in socket handlers.
 void Yield();
 
 // Whether a long loop is letting the windows repaint at this moment: its work is not done, and timers that
@@ -19,6 +23,11 @@ bool IsYielding();
 // As Yield, at once whenever the last one was, and again until `ready` holds or `longest` has passed: for a
 // window that must be on the screen before the work that it shows begins.
 void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds longest);
+
+// Throws away at once what the user did since long work last yielded, which otherwise would wait for the
+// event loop: for the end of a command, and before a dialog asks the user something in the middle of the
+// work. Does nothing unless long work has yielded since the last time.
+void DiscardInputOfLongWork();
 
 // The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds interval);

@@ -1,6 +1,7 @@
 #include "shell/DialogUser.h"
 
 #include "platform/Text.h"
+#include "platform/Yield.h"
 #include "shell/wProgressBar.h"
 
 #include <QDesktopServices>
@@ -24,6 +25,8 @@ QWidget* WindowOf(QObject* parent)
 int Run(QDialog& dialog)
 {
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    // Clicks and keys meant for the work that raised it must not answer it.
+    DiscardInputOfLongWork();
     return dialog.exec();
 }
 

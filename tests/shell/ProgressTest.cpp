@@ -1,9 +1,19 @@
 #include "model/Document.h"
+#include "platform/Command.h"
+#include "platform/Yield.h"
 #include "shell/DialogUser.h"
+#include "support/Gui.h"
 #include "support/ProgressPictures.h"
 #include "support/Test.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -57,6 +67,125 @@ TEST(Progress, ANewCaptionIsOnTheScreenBeforeTheWorkGoesOn)
     progress->SetCaption("Creating Reports: Log");
     ASSERT_THAT(seen.pictures, Not(IsEmpty()));
     EXPECT_EQ(seen.pictures.last().caption, "Creating Reports: Log");
+}
+
+// A window with a field, a button and a shortcut, and what reached them.
+struct Desk {
+    Desk()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(field);
+        layout->addWidget(button);
+        save->setShortcut(QKeySequence::Save);
+        window.addAction(save);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        QObject::connect(save, &QAction::triggered, [this] { ++saves; });
+        ShowActive(window);
+        field->setFocus();
+    }
+
+    // As the user does it: typing, a click, the shortcut, and the window manager's close box.
+    void Use()
+    {
+        QTest::keyClicks(field, "typed");
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, {}, "q"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::sendEvent(window.windowHandle(), &close);
+    }
+
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+    QPushButton* button = new QPushButton("Games", &window);
+    QAction* save = new QAction(&window);
+    int clicks = 0;
+    int saves = 0;
+};
+
+// Long work of ten passes, under the progress window or without one, with `meanwhile` at the fifth.
+void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
+{
+    const auto interval = SetYieldInterval(std::chrono::milliseconds(0));
+    const auto progress = underProgressWindow ? User().ShowProgress("Saving File: Team.qlx", 10, nullptr)
+                                              : std::unique_ptr<Progress>();
+    for (int pass = 0; pass < 10; ++pass) {
+        if (pass == 5 && meanwhile)
+            meanwhile();
+        if (progress)
+            progress->Advance();
+        else
+            Yield();
+    }
+    SetYieldInterval(interval);
+}
+
+class InputDuringLongWork : public testing::TestWithParam<bool> {
+protected:
+    const DialogUser user{[] {}};
+    Desk desk;
+};
+
+INSTANTIATE_TEST_SUITE_P(UnderTheProgressWindowOrNot, InputDuringLongWork, testing::Bool());
+
+TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
+{
+    const auto queue = [&](Qt::Key key, const char* text) {
+        QCoreApplication::postEvent(desk.field, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+    };
+    LongWork(GetParam(), [&] { QTimer::singleShot(0, [&] { desk.Use(); }); }); // as a yield lets it in
+    LongWork(GetParam(), [&] { queue(Qt::Key_W, "w"); });                      // waiting for a yield
+    RunCommand([&] {
+        LongWork(GetParam(), {});
+        queue(Qt::Key_E, "e"); // after the work's last yield
+    });
+    QCoreApplication::processEvents(); // as the event loop does once the work is over
+    EXPECT_EQ(desk.field->text(), "");
+    EXPECT_EQ(desk.clicks, 0);
+    EXPECT_EQ(desk.saves, 0);
+    EXPECT_TRUE(desk.window.isVisible()) << "closed during the work";
+
+    ShowActive(desk.window); // a window manager gives the keyboard back as the progress window closes
+    desk.Use();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desk.field->text(), "typedq");
+    EXPECT_EQ(desk.clicks, 1);
+    EXPECT_EQ(desk.saves, 1);
+    EXPECT_FALSE(desk.window.isVisible());
+}
+
+TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinItsFirstInterval)
+{
+    const auto interval = SetYieldInterval(std::chrono::hours(1));
+    const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
+    QTimer::singleShot(0, [&] { QTest::keyClicks(desk.field, "ahead"); });
+    YieldUntil([] { return true; }, std::chrono::milliseconds(0));
+    SetYieldInterval(interval);
+    EXPECT_EQ(desk.field->text(), "ahead");
+}
+
+TEST_P(InputDuringLongWork, ReachesADialogThatTheWorkOrATimerOpens)
+{
+    const auto ask = [&] {
+        const WhenModal press([](QWidget& box) {
+            for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+                if (button->text() == "Don't Save")
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        return User().Ask(
+            {.message = "Save?", .action = "Save", .cancel = "Cancel", .alternate = "Don't Save"},
+            &desk.window);
+    };
+    std::optional<Answer> fromTheWork;
+    std::optional<Answer> fromATimer;
+    LongWork(GetParam(), [&] {
+        fromTheWork = ask();
+        QTimer::singleShot(0, [&] { fromATimer = ask(); });
+    });
+    EXPECT_EQ(fromTheWork, Answer::Alternate);
+    EXPECT_EQ(fromATimer, Answer::Alternate);
 }
 
 } // namespace
