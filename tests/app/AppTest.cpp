@@ -44,6 +44,16 @@ public:
     }
 };
 
+// One who also quits when the program asks for it.
+class QuittingUser : public InterruptedUser {
+public:
+    explicit QuittingUser(App& app) : m_app(app) {}
+    void RequestQuit() override { m_app.RequestQuit(); }
+
+private:
+    App& m_app;
+};
+
 // The lines that name the files which did not open, each with its reason.
 QStringList Named(const QList<std::pair<QString, QString>>& failures)
 {
@@ -415,6 +425,35 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
             window->SetSaved(true);
             window->close();
         }
+    }
+}
+
+// A newer document alone ends the program, but not when a later start opened a document while its message
+// waited: that start was told its files are taken.
+TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
+{
+    const QString future = NewFile("Future.qlx", 99);
+    const QString team = NewFile("Team.qlx");
+    const std::pair<const char*, std::function<void(ScriptedUser&)>> ways[] = {
+        {"at launch", [&](ScriptedUser&) { app.Launch({future}); }},
+        {"a later start", [&](ScriptedUser&) { app.HandedOver({future}); }},
+        {"File > Open",
+         [&](ScriptedUser& asked) {
+             asked.files << FileChoice{future};
+             DispatchMenuItem(&TheStartWindow(), "FileOpen");
+         }},
+    };
+    for (const auto& [what, open] : ways) {
+        QuittingUser asked(app);
+        asked.whileAsked = [&] { app.HandedOver({team}); };
+        open(asked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 1; }, 5000)) << what;
+        QTest::qWait(100);
+        EXPECT_THAT(asked.messages, ElementsAre(kNewer)) << what;
+        ASSERT_EQ(app.Windows().size(), 1) << what;
+        EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << what;
+        EXPECT_THAT(finished, IsEmpty()) << what;
+        app.Windows().constFirst()->close();
     }
 }
 
