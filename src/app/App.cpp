@@ -146,6 +146,9 @@ void App::Quit()
 
 void App::RequestQuit()
 {
+    // The quit that runs already asks what this one would; after a Cancel it must not start over.
+    if (m_quitting)
+        return;
     m_quitRequested = true;
     m_putOffWork.start();
 }

@@ -428,6 +428,24 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
     }
 }
 
+// While the quit's question waits on one window, the other windows still take commands.
+TEST_F(Application, QuitChosenAgainWhileItsQuestionWaitsIsNotRepeatedAfterCancel)
+{
+    app.Launch({NewFile("Team.qlx"), NewFile("Other.qlx")});
+    ASSERT_EQ(app.Windows().size(), 2);
+    wMainWin& changed = *app.Windows().constFirst();
+    changed.SetSaved(false);
+    InterruptedUser asked;
+    asked.answers << Answer::Cancel;
+    asked.whileAsked = [&] { DispatchMenuItem(app.Windows().constLast(), "FileQuit"); };
+    DispatchMenuItem(&changed, "FileQuit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.messages.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(asked.messages.size(), 1);
+    EXPECT_EQ(app.Windows().size(), 2);
+    EXPECT_THAT(finished, IsEmpty());
+}
+
 // A newer document alone ends the program, but not when a later start opened a document while its message
 // waited: that start was told its files are taken.
 TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
