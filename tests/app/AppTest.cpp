@@ -412,8 +412,10 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
             return files;
         };
         const auto settled = [&] {
+            // Without a window left, the program may yet take a moment to end.
+            const bool ended = finished.size() > ends;
             return asked.messages.size() == 1 + interrupted.said.size() &&
-                   (finished.size() > ends || documents() == interrupted.windows);
+                   (interrupted.windows.isEmpty() ? ended : ended || documents() == interrupted.windows);
         };
         EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << interrupted.what;
         QTest::qWait(50);
