@@ -147,6 +147,9 @@ void App::Quit()
 
 void App::RequestQuit()
 {
+    // The quit that runs already asks what this one would; after a Cancel it must not start over.
+    if (m_quitting)
+        return;
     m_quitRequested = true;
     m_putOffWork.start();
 }
@@ -308,9 +311,10 @@ void App::DoPutOffWork()
         return;
     m_putOffWork.stop();
     const bool opened = OpenHandedOver();
-    // A quit that a later start interrupted goes on once its files are open, unless one of them opened.
-    const bool quitGoesOn = std::exchange(m_quitWaits, false) && !opened;
-    if (std::exchange(m_quitRequested, false) || quitGoesOn)
+    // A quit that a later start interrupted goes on once its files are open, unless one of them opened. So
+    // does one that was asked for meanwhile: the start has been told that its files are taken.
+    const bool quitWaits = std::exchange(m_quitWaits, false);
+    if ((std::exchange(m_quitRequested, false) || quitWaits) && !opened)
         Quit();
 }
 

@@ -6,9 +6,13 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -93,6 +97,35 @@ private:
     int m_steps = 0;
 };
 
+// A box taller than the screen would put its buttons out of reach, so a long explanation scrolls instead.
+void FitOnScreen(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    const int index = grid && label ? grid->indexOf(label) : -1;
+    if (index < 0 || !screen)
+        return;
+    const int room = screen->availableGeometry().height() * 3 / 4;
+    const int width = std::min(label->sizeHint().width(), screen->availableGeometry().width() / 2);
+    if (label->heightForWidth(width) <= room)
+        return;
+
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 } // namespace
 
 DialogUser::DialogUser(std::function<void()> requestQuit)
@@ -127,6 +160,7 @@ Answer DialogUser::Ask(const Question& question, QObject* parent)
                                                                               : action;
     box.setDefaultButton(chosen ? chosen : action);
     box.setEscapeButton(cancel);
+    FitOnScreen(box);
 
     Run(box);
     const QAbstractButton* pressed = box.clickedButton();

@@ -44,6 +44,16 @@ public:
     }
 };
 
+// One who also quits when the program asks for it.
+class QuittingUser : public InterruptedUser {
+public:
+    explicit QuittingUser(App& app) : m_app(app) {}
+    void RequestQuit() override { m_app.RequestQuit(); }
+
+private:
+    App& m_app;
+};
+
 // The lines that name the files which did not open, each with its reason.
 QStringList Named(const QList<std::pair<QString, QString>>& failures)
 {
@@ -402,8 +412,10 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
             return files;
         };
         const auto settled = [&] {
+            // Without a window left, the program may yet take a moment to end.
+            const bool ended = finished.size() > ends;
             return asked.messages.size() == 1 + interrupted.said.size() &&
-                   (finished.size() > ends || documents() == interrupted.windows);
+                   (interrupted.windows.isEmpty() ? ended : ended || documents() == interrupted.windows);
         };
         EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << interrupted.what;
         QTest::qWait(50);
@@ -415,6 +427,53 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
             window->SetSaved(true);
             window->close();
         }
+    }
+}
+
+// While the quit's question waits on one window, the other windows still take commands.
+TEST_F(Application, QuitChosenAgainWhileItsQuestionWaitsIsNotRepeatedAfterCancel)
+{
+    app.Launch({NewFile("Team.qlx"), NewFile("Other.qlx")});
+    ASSERT_EQ(app.Windows().size(), 2);
+    wMainWin& changed = *app.Windows().constFirst();
+    changed.SetSaved(false);
+    InterruptedUser asked;
+    asked.answers << Answer::Cancel;
+    asked.whileAsked = [&] { DispatchMenuItem(app.Windows().constLast(), "FileQuit"); };
+    DispatchMenuItem(&changed, "FileQuit");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.messages.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(asked.messages.size(), 1);
+    EXPECT_EQ(app.Windows().size(), 2);
+    EXPECT_THAT(finished, IsEmpty());
+}
+
+// A newer document alone ends the program, but not when a later start opened a document while its message
+// waited: that start was told its files are taken.
+TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
+{
+    const QString future = NewFile("Future.qlx", 99);
+    const QString team = NewFile("Team.qlx");
+    const std::pair<const char*, std::function<void(ScriptedUser&)>> ways[] = {
+        {"at launch", [&](ScriptedUser&) { app.Launch({future}); }},
+        {"a later start", [&](ScriptedUser&) { app.HandedOver({future}); }},
+        {"File > Open",
+         [&](ScriptedUser& asked) {
+             asked.files << FileChoice{future};
+             DispatchMenuItem(&TheStartWindow(), "FileOpen");
+         }},
+    };
+    for (const auto& [what, open] : ways) {
+        QuittingUser asked(app);
+        asked.whileAsked = [&] { app.HandedOver({team}); };
+        open(asked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 1; }, 5000)) << what;
+        QTest::qWait(100);
+        EXPECT_THAT(asked.messages, ElementsAre(kNewer)) << what;
+        ASSERT_EQ(app.Windows().size(), 1) << what;
+        EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << what;
+        EXPECT_THAT(finished, IsEmpty()) << what;
+        app.Windows().constFirst()->close();
     }
 }
 

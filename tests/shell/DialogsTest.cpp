@@ -11,7 +11,9 @@
 #include "support/Test.h"
 #include "support/TestHost.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -151,6 +153,28 @@ TEST_F(RealDialogs, AMessageNamingAVeryLongNameStillFitsTheScreen)
     });
     (void)QuilloryGlobals::MsgWarning("Report '" + name + "' is empty.", nullptr, host.quilloryDB(), "Quiet",
                                       "");
+}
+
+// Thirty files that did not open, each named by a long path.
+TEST_F(RealDialogs, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsInReach)
+{
+    QStringList lines;
+    for (int file = 0; file < 30; ++file)
+        lines << "/home/coach/" + QString("Seasons of the club/").repeated(6) +
+                     QString("Team %1.qlx: ").arg(file) + "There is no such file.";
+    const WhenModal look([&](QWidget& box) {
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.frameGeometry().height(), screen.height());
+        const auto& ok = *box.findChild<QPushButton*>();
+        EXPECT_TRUE(screen.contains(QRect(ok.mapToGlobal(QPoint()), ok.size()))) << "the OK button";
+        const auto* explanation = box.findChild<QLabel*>("qt_msgbox_informativelabel");
+        ASSERT_TRUE(explanation);
+        EXPECT_EQ(explanation->text().remove(QChar(0x200B)), lines.join(u'\n'));
+        EXPECT_LE(explanation->heightForWidth(explanation->width()), explanation->height());
+        box.close();
+    });
+    (void)QuilloryGlobals::MsgBoxZk("30 files could not be opened.", nullptr, MessageKind::Ok,
+                                    lines.join(u'\n'));
 }
 
 TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)
