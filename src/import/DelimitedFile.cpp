@@ -11,6 +11,10 @@ namespace {
 constexpr char16_t kQuote = u'"';
 constexpr char16_t kComma = u',';
 
+// How far past the line on which a quoted field opens its closing quote is looked for: farther than any
+// spreadsheet writes a cell, so that a stray quote costs no more than this to read, even in a preview.
+constexpr qsizetype kFarthestClose = qsizetype(1) << 20;
+
 constexpr bool IsLineEnd(char16_t c)
 {
     return c == u'\r' || c == u'\n';
@@ -66,7 +70,8 @@ std::optional<qsizetype> ClosingQuote(const Text& text, qsizetype open)
         return std::nullopt;
 
     // Past the line end, up to the first quote that is not doubled, which must close the field.
-    for (at = open + 1; text.Has(at); ++at) {
+    const qsizetype farthest = at + kFarthestClose;
+    for (at = open + 1; at < farthest && text.Has(at); ++at) {
         if (text.At(at) != kQuote)
             continue;
         if (closes(at))

@@ -13,8 +13,9 @@ namespace quillory {
 // or the record's end. Its text is what lies between the two quotes, with every doubled quote read as one.
 // Within its own line a quoted field may also hold quotes that pair up ("Al "Big" Lee, Jr."), and a comma
 // between such a pair means that it was never quoted ("Big" Al). A quoted field that goes on past a line end
-// holds only doubled quotes until it closes, so that a stray quote cannot reach into the lines after it. A
-// field that does not close properly is text like any other, up to the next comma or line end.
+// holds only doubled quotes until it closes, within a megabyte of that line end, so that a stray quote cannot
+// reach into the lines after it or make a preview read the whole file. A field that does not close properly
+// is text like any other, up to the next comma or line end.
 Line SplitLine(QStringView record, QChar delimiter);
 
 // Records end where a line ends (CR, LF or both), except inside a quoted field that goes on past the line end

@@ -99,6 +99,21 @@ TEST(DelimitedFile, AStrayQuoteAmongAHundredThousandLinesCostsOnlyItself)
     EXPECT_EQ(file.LineNumber(), 100'000);
 }
 
+TEST(DelimitedFile, AQuoteLooksForItsCloseNoFartherThanACellCanReach)
+{
+    // The longest cell a spreadsheet writes, in characters of four bytes, on lines of their own.
+    const QString cell = u"\U0001F600\n"_qs.repeated(32'767 / 2);
+    const QByteArray lines = QByteArray("Bob,Young,5'9\n").repeated(150'000);
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {"\"" + cell.toUtf8() + "\",1\nCy,2", {cell + "|1", "Cy|2"}},
+        {"\"Broken,Smith,1\n" + lines + "Bob,Young,6'1\"\n", QStringList{"\"Broken|Smith|1"} +
+                                                                 QStringList(150'000, "Bob|Young|5'9") +
+                                                                 QStringList{"Bob|Young|6'1\""}},
+    };
+    for (const auto& [bytes, records] : cases)
+        EXPECT_TRUE(LinesOf(bytes, u',') == records) << bytes.first(20).data();
+}
+
 TEST(DelimitedFile, CountsTheLinesOfTheFile)
 {
     const std::pair<const char*, std::vector<qsizetype>> cases[] = {
