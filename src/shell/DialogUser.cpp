@@ -1,9 +1,9 @@
 #include "shell/DialogUser.h"
 
 #include "platform/Text.h"
+#include "shell/DesktopOpener.h"
 #include "shell/wProgressBar.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -163,7 +163,7 @@ std::unique_ptr<Progress> DialogUser::ShowProgress(const QString& caption, int m
 
 bool DialogUser::OpenUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    return OpenWithDesktop(url);
 }
 
 } // namespace quillory
