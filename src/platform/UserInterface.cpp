@@ -44,7 +44,7 @@ void MsgBox(const QString& message)
     User().Ask({.message = message}, nullptr);
 }
 
-void OpenOnDesktop(const QUrl& url)
+void OpenOnDesktop(const QUrl& url, QObject* parent)
 {
     if (User().OpenUrl(url))
         return;
@@ -52,7 +52,7 @@ void OpenOnDesktop(const QUrl& url)
     User().Ask({.message = "Could not open " + named + ".",
                 .explanation = "This desktop has no program to open it.",
                 .icon = Question::Icon::Caution},
-               nullptr);
+               parent);
 }
 
 } // namespace quillory

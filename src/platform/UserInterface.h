@@ -86,6 +86,6 @@ void MsgBox(const QString& message);
 
 // Hands a web address, file or folder to the desktop, and says which could not be opened when no program
 // there takes it, rather than nothing.
-void OpenOnDesktop(const QUrl& url);
+void OpenOnDesktop(const QUrl& url, QObject* parent = nullptr);
 
 } // namespace quillory

@@ -74,7 +74,7 @@ void ExportReportsDialog(Database& db, const ReportChoice& shown, const QList<Ro
     ReplaceFile(file->path, text.toUtf8());
     const QString folder = QFileInfo(file->path).absolutePath();
     if (DatabaseGlobals::GetVariableBool(db, "Show Files in Finder", true))
-        User().OpenUrl(QUrl::fromLocalFile(folder));
+        OpenOnDesktop(QUrl::fromLocalFile(folder), window);
     DefaultDirectorySet(folder);
 }
 

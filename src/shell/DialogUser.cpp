@@ -2,9 +2,9 @@
 
 #include "platform/Text.h"
 #include "platform/Yield.h"
+#include "shell/DesktopOpener.h"
 #include "shell/wProgressBar.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -208,7 +208,7 @@ std::unique_ptr<Progress> DialogUser::ShowProgress(const QString& caption, int m
 
 bool DialogUser::OpenUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    return OpenWithDesktop(url);
 }
 
 } // namespace quillory

@@ -40,7 +40,7 @@ void stStaticURL::mousePressEvent(QMouseEvent*)
 void stStaticURL::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().adjusted(1, 1, 0, 0).contains(event->pos()))
-        User().OpenUrl(QUrl::fromUserInput(URL.isEmpty() ? text() : URL));
+        OpenOnDesktop(QUrl::fromUserInput(URL.isEmpty() ? text() : URL), this);
     SetActive(false);
 }
 

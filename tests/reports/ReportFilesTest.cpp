@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "support/Rows.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quillory {
@@ -70,6 +71,13 @@ TEST_F(Files, AnExportedFileImportsAndAnyOtherIsRefused)
     WillChoose("reports.txt");
     EXPECT_THAT([&] { ReportFiles::ImportReportsDialog(db, nullptr); },
                 testing::ThrowsMessage<Error>(testing::StartsWith("Incorrect Report format")));
+
+    EXPECT_THAT(user.messages, IsEmpty());
+    user.desktopOpens = false; // a desktop that cannot show the folder says so
+    WillChoose("again.txt");
+    ReportFiles::ExportReportsDialog(db, Shown(all), {all}, nullptr);
+    EXPECT_THAT(user.messages,
+                ElementsAre(HasText("Could not open " + QDir::toNativeSeparators(host.folder.path()))));
 }
 
 TEST_F(Files, RestoringTheDefaultsNeedsAYesAndIsAllOrNothing)

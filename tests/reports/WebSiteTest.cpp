@@ -313,6 +313,14 @@ TEST_F(WebSite, OnlyAFolderThatTheUserChoseIsRememberedAndShown)
     BuildWebsite(host, nullptr);
     EXPECT_EQ(user.fileRequests.last().folder, site.path());
     EXPECT_THAT(user.openedUrls, ElementsAre(QUrl::fromLocalFile(site.path())));
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    // A desktop that has no program to show folders says so.
+    user.desktopOpens = false;
+    user.files << FileChoice{site.path()};
+    BuildWebsite(host, nullptr);
+    EXPECT_THAT(user.messages,
+                ElementsAre(HasText("Could not open " + QDir::toNativeSeparators(site.path()))));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/db/Variables.h"
 #include "model/util/MessageBoxes.h"
+#include "platform/Files.h"
 #include "shell/DialogUser.h"
 #include "shell/FileTypes.h"
 #include "shell/dPromptUserSheet.h"
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace quillory {
@@ -175,6 +178,28 @@ TEST_F(RealDialogs, AMessageTallerThanTheScreenScrollsAndKeepsItsButtonsInReach)
     });
     (void)QuilloryGlobals::MsgBoxZk("30 files could not be opened.", nullptr, MessageKind::Ok,
                                     lines.join(u'\n'));
+}
+
+TEST_F(RealDialogs, TheDesktopSaysWhetherItHadAProgramForAFileOrAddress)
+{
+    // As the desktop's opener answers: a program found and handed the file, none found, the one found
+    // failed, and a program found that it runs until it is closed.
+    const struct {
+        const char* answer;
+        bool opened;
+    } openers[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"/bin/sleep 3", true}};
+    const QTemporaryDir desktop;
+    const QByteArray path = qgetenv("PATH");
+    const QScopeGuard restore([&] { qputenv("PATH", path); });
+    qputenv("PATH", desktop.path().toUtf8());
+    const QUrl guide = QUrl::fromLocalFile("/usr/share/doc/a guide/Guide.html#about");
+    for (const auto& opener : openers) {
+        ReplaceFile(desktop.filePath("xdg-open"),
+                    QByteArray("#!/bin/sh\necho \"$1\" > \"$0.given\"\n") + opener.answer + '\n');
+        QFile(desktop.filePath("xdg-open")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(user.OpenUrl(guide), opener.opened) << opener.answer;
+        EXPECT_EQ(ReadFile(desktop.filePath("xdg-open.given")), guide.toEncoded() + '\n') << opener.answer;
+    }
 }
 
 TEST_F(RealDialogs, TheSavedNameTakesTheExtensionOfTheChosenFilter)

@@ -121,6 +121,11 @@ TEST(LinkLabel, OpensItsAddressOnAReleaseInside)
 
     EXPECT_THAT(user.openedUrls,
                 ElementsAre(QUrl("https://example.com/own"), QUrl("https://example.com/given")));
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    user.desktopOpens = false; // a desktop without a browser says so
+    QTest::mouseClick(&link, Qt::LeftButton);
+    EXPECT_THAT(user.messages, ElementsAre("Could not open https://example.com/given."));
 }
 
 } // namespace

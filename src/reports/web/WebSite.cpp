@@ -143,7 +143,7 @@ void BuildWebsite(DocumentHost& host, QObject* window)
     (void)CreateAllWebReports(host, folder->path,
                               window); // the pages that were made are worth showing either way
     if (GetVariableBool(db, "Show Files in Finder", true))
-        User().OpenUrl(QUrl::fromLocalFile(folder->path));
+        OpenOnDesktop(QUrl::fromLocalFile(folder->path), window);
 }
 
 } // namespace quillory
