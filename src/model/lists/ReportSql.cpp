@@ -68,12 +68,6 @@ Tail ReadTailAsText(const QString& statement)
 
 enum class Rows { Main, Totals };
 
-// A comment to the end of the line ends there, so that what follows stays outside it.
-QString EndingOwnLine(const QString& sql)
-{
-    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
-}
-
 // One that is left open would take in the rest of the statement, the other columns and the totals too.
 void RequireClosed(const QString& sql, const QString& what)
 {
@@ -116,6 +110,11 @@ QString FromClause(Database& db, const ListClass& report)
         break;
     }
     return JoinedTables();
+}
+
+QString EndingOwnLine(const QString& sql)
+{
+    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
 }
 
 Built Build(Database& db, const ListClass& report)
