@@ -262,8 +262,10 @@ Statement Database::Prepare(const QString& sql)
     Statement statement = prepareNext();
     if (!statement.m_statement)
         throw DatabaseError(SQLITE_ERROR, "the statement is empty");
+    // Foreign SQL that holds a second statement is refused, as it is when it would do more than read.
     if (prepareNext().m_statement || rest != text.constData() + text.size())
-        throw DatabaseError(SQLITE_ERROR, "only one statement is allowed");
+        throw DatabaseError(m_trust == Trust::Full ? SQLITE_ERROR : SQLITE_AUTH,
+                            "only one statement is allowed");
     return statement;
 }
 

@@ -27,7 +27,7 @@ public:
 
     // A foreign query that ran past its time limit (see Database::SetReadOnlyTimeLimit).
     bool StoppedForTime() const;
-    // A foreign query that would have done more than read the document.
+    // A foreign query that would have done more than read the document, or held a second statement.
     bool Refused() const;
 
 private:

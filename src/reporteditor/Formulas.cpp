@@ -5,6 +5,8 @@
 #include "model/sports/SportInterface.h"
 #include "platform/Text.h"
 
+#include <optional>
+
 namespace quillory {
 
 QString sqlString(const QString& formula)
@@ -13,7 +15,7 @@ QString sqlString(const QString& formula)
     const bool games = ContainsNoCase(formula, u"g.");
 
     using namespace ReportSql;
-    QString query = "SELECT " + formula + u' ';
+    QString query = "SELECT " + EndingOwnLine(formula) + u' ';
     if (ContainsNoCase(formula, u"s.") || (players && games)) {
         query.append(u"FROM ").append(kStatsTable);
         if (players)
@@ -28,14 +30,24 @@ QString sqlString(const QString& formula)
     return query;
 }
 
+// A report that names a column without its prefix takes the statistics with their players and games, so the
+// formula is valid when it runs there too.
 FormulaTest TestFormula(Database& db, const QString& formula)
 {
-    try {
-        const RecordSet result = db.QueryReadOnly(ReportSql::ForChoice(sqlString(formula), 0));
-        return {true, "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
-    } catch (const DatabaseError& error) {
-        return {false, error.EngineMessage()};
+    using namespace ReportSql;
+    QString joined = "SELECT " + EndingOwnLine(formula) + " FROM ";
+    joined.append(kStatsTable).append(kPlayersJoin).append(kGamesJoin);
+    std::optional<DatabaseError> refusal;
+    for (const QString& query : {sqlString(formula), joined}) {
+        try {
+            const RecordSet result = db.QueryReadOnly(ForChoice(query, 0));
+            return {true, "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
+        } catch (const DatabaseError& error) {
+            if (!refusal)
+                refusal = error;
+        }
     }
+    return {false, refusal->EngineMessage()};
 }
 
 const QStringList& ReportKindNames()

@@ -161,10 +161,10 @@ TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
     for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent"}) {
         ListClass refused = GameLog("WHERE s.PlayerID = #idx#");
         refused.Fields[1].colExpression = open;
-        EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("Opponent")) << open;
+        EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("formula of \"Opponent\" has a")) << open;
     }
-    EXPECT_THAT(GameLog("WHERE s.PlayerID = #idx# /* the chosen").CreateSQLSelectStatement(db),
-                HasText("instructions"));
+    EXPECT_EQ(GameLog("WHERE s.PlayerID = #idx# /* the chosen").CreateSQLSelectStatement(db),
+              "Error: The additional instructions have a comment that is not closed with */.");
 }
 
 // A statistics column without its "s." is found under the join alone, while a table's own columns, a column

@@ -77,6 +77,7 @@ TEST_F(ReportListbox, AFailingReportLeavesNoRowsBehindAndSaysWhy)
     const std::pair<QString, QString> cases[] = {
         {"SELECT Gone FROM Players", gone},
         {"SELECT Name FROM Variables", "Report was refused"},
+        {"SELECT Last FROM Players; SELECT 1", "Report was refused"},
         {"SELECT count(*) FROM Players a, Players b, Players c, Players d",
          "Report took too long and was stopped"},
     };

@@ -37,6 +37,13 @@ TEST_F(Draft, AFormulaIsTriedOnTheTablesItNamesAndCanOnlyRead)
         {"p.Last || g.Opponent", "Syntax is Valid ()"},
         {"count(s.Single + p.ID)", "Syntax is Valid (0)"},
         {"s.Nothing", "no such column: s.Nothing"},
+        // A comment ends with the formula's line, and a column without its prefix is found where a report
+        // finds it, among the statistics with their players and games.
+        {"p.Last -- surname", "Syntax is Valid (Ames)"},
+        {"1+1 -- two", "Syntax is Valid (2)"},
+        {"sum(Plate) /* appearances */", "Syntax is Valid ()"},
+        {"upper(Last) || g.Opponent", "Syntax is Valid ()"},
+        {"Nothing", "no such column: Nothing"},
     };
     for (const auto& [formula, message] : cases)
         EXPECT_EQ(TestFormula(db, formula).message, message);
@@ -44,6 +51,20 @@ TEST_F(Draft, AFormulaIsTriedOnTheTablesItNamesAndCanOnlyRead)
     for (const char* formula : {"", "1; DELETE FROM Players", "(SELECT max(value) FROM Variables)"})
         EXPECT_FALSE(TestFormula(db, formula).valid) << formula;
     EXPECT_THAT(Rows(db, "SELECT Last FROM Players"), ElementsAre("Ames"));
+}
+
+// What a stored report runs, the editor saves: formulas with a comment, columns without their prefix.
+TEST_F(Draft, AReportThatRunsCanBeSavedAgain)
+{
+    db.Execute("INSERT INTO Players (ID, Last) VALUES (1, 'Ames'), (2, 'Bell')");
+    db.Execute("INSERT INTO Stats (PlayerID, GameID, Plate) VALUES (1, 1, 4), (1, 2, 3)");
+    draft.report.Name = "Appearances";
+    AddColumn("p.Last -- surname");
+    AddColumn("sum(Plate)");
+    draft.report.sqlAddOns = "GROUP BY p.ID";
+    ASSERT_EQ(draft.Save(), "");
+    EXPECT_THAT(Rows(db, draft.report.sqlSelect), ElementsAre("Ames|7"));
+    EXPECT_THAT(Stored(), testing::SizeIs(2));
 }
 
 TEST_F(Draft, TheDocumentsOwnFavouritesComeBeforeTheSports)

@@ -68,21 +68,16 @@ Tail ReadTailAsText(const QString& statement)
 
 enum class Rows { Main, Totals };
 
-// A comment to the end of the line ends there, so that what follows stays outside it.
-QString EndingOwnLine(const QString& sql)
-{
-    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
-}
-
-// One that is left open would take in the rest of the statement, the other columns and the totals too.
-void RequireClosed(const QString& sql, const QString& what)
+// One that is left open would take in the rest of the statement, the other columns and the totals too. The
+// subject comes with its verb: "The formula of "X" has", "The additional instructions have".
+void RequireClosed(const QString& sql, const QString& subject)
 {
     const QStringView closer = UnclosedAtEnd(sql);
     if (closer.isEmpty() || closer == u"\n")
         return;
     const QString open = closer == u"*/" ? "a comment that is not closed with */"
                                          : "a quotation that is not closed with " + closer.toString();
-    throw Error(what + " has " + open + ".");
+    throw Error(subject + u' ' + open + u'.');
 }
 
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
@@ -118,11 +113,16 @@ QString FromClause(Database& db, const ListClass& report)
     return JoinedTables();
 }
 
+QString EndingOwnLine(const QString& sql)
+{
+    return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
+}
+
 Built Build(Database& db, const ListClass& report)
 {
     for (const ListFieldsClass& field : report.Fields)
-        RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + u'"');
-    RequireClosed(report.sqlAddOns, "The additional instructions");
+        RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
+    RequireClosed(report.sqlAddOns, "The additional instructions have");
 
     const QString from = FromClause(db, report);
     Built built;

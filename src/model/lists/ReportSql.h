@@ -16,6 +16,10 @@ inline constexpr QStringView kGamesTable = u"Games g ";
 // clauses lists all of them; any other takes every statistics row with its player and game.
 QString FromClause(Database& db, const ListClass& report);
 
+// The text with a comment that runs to the end of its last line ended there, so that what follows it in a
+// statement stays outside the comment.
+QString EndingOwnLine(const QString& sql);
+
 struct Built {
     QStringList parts; // the main SELECT and that of the totals, each without the additional clauses
     QString statement;
