@@ -3,11 +3,14 @@
 #include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
+#include "reports/ReportType.h"
 #include "support/Gui.h"
+#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 #include "toolkit/MenuBar.h"
 #include "toolkit/MenuDispatch.h"
+#include "toolkit/PopupMenu.h"
 #include "widgets/placardButton.h"
 
 #include <QComboBox>
@@ -22,6 +25,9 @@ namespace quillory {
 namespace {
 
 using namespace DatabaseGlobals;
+
+// A text report, with line ends of its own that the text area would not keep.
+const QString kNotes = "<b>Tigers</b>\r\nPractice at six\r\n";
 
 // A season saved with a setting of its own on every page, and the page that it opens on.
 void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous)
@@ -85,7 +91,22 @@ void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous)
     db.Execute("UPDATE ListFields SET Show = 0 WHERE ListID = 3 AND fieldOrder = "
                "(SELECT MAX(fieldOrder) FROM ListFields WHERE ListID = 3)");
     StatsSets::Create(db, "Road Games");
+    ListClass{.ID = 90, .Name = "Notes", .sqlSelect = kNotes, .Type = ReportKind::TextArea, .listOrder = 90}
+        .AddToDatabase(db);
     document->Save(file);
+}
+
+// Shows the first report of a kind, as a click on its row does.
+void ShowReport(wMainWin& window, ReportKind kind)
+{
+    window.GoToPanel(Panel::Reports);
+    auto& reports = Find<Listbox>(window, "lbReportsList");
+    const QStringList types = ColumnTexts(reports, 3);
+    const auto row = std::find_if(types.begin(), types.end(), [kind](const QString& type) {
+        return ReportType::FromText(type).kind == kind;
+    });
+    ASSERT_NE(row, types.end());
+    ClickCell(reports, static_cast<int>(row - types.begin()), 2);
 }
 
 // What a user sees of every menu, as when each is opened.
@@ -108,10 +129,12 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         Sport sport;
         Panel openOn;
         bool anonymous;
+        std::optional<ReportKind> shown; // the report on display when the season was saved
     } seasons[] = {
-        {Sport::baseball, Panel::Roster, false},
-        {Sport::basketball, Panel::Ftp, true},
-        {Sport::soccer, Panel::Games, false},
+        {Sport::baseball, Panel::Roster, false, std::nullopt},
+        {Sport::basketball, Panel::Ftp, true, ReportKind::Player},
+        {Sport::soccer, Panel::Games, false, ReportKind::TextArea},
+        {Sport::baseball, Panel::Reports, false, ReportKind::Game},
     };
     for (const auto& season : seasons) {
         SCOPED_TRACE(static_cast<int>(season.sport));
@@ -123,6 +146,13 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         wMainWin window(Document::Open(file), file);
         ShowActive(window);
         EXPECT_FALSE(SaveOffered(window));
+        const QStringList reports =
+            Rows(window.quilloryDB(), "SELECT ID, Type, sqlSelect FROM Lists ORDER BY ID");
+        if (season.shown) {
+            ShowReport(window, *season.shown);
+            EXPECT_FALSE(SaveOffered(window)) << "on showing the report";
+            window.MenuAction_SaveFile(); // so that what follows is judged on its own
+        }
 
         OpenEveryMenu(window);
         EXPECT_FALSE(SaveOffered(window)) << "after the menus";
@@ -158,6 +188,11 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         EXPECT_EQ(Find<QComboBox>(window, "cbPrintTextFont").currentText(), "Verdana");
         EXPECT_EQ(Find<QComboBox>(window, "pmGamesWhereClause").currentText(), "WHERE GameNo > 0");
         EXPECT_EQ(Find<placardButton>(window, "cSetButton").caption(), "Road Games");
+        if (season.shown && ReportType{*season.shown}.HasChooser()) {
+            EXPECT_EQ(Find<PopupMenu>(window, "dbmenu").ListIndex(), 1);
+        }
+        EXPECT_THAT(Rows(window.quilloryDB(), "SELECT ID, Type, sqlSelect FROM Lists ORDER BY ID"),
+                    testing::ElementsAreArray(reports));
 
         EXPECT_TRUE(window.close());
         EXPECT_THAT(user.messages, IsEmpty());
