@@ -142,8 +142,8 @@ void ccAddReport::CleanUp()
     pmEditReports->DeleteAllRows();
     m_draft.reset();
 
+    // What was saved here has marked the document already; what was not is dropped, and is no change.
     emit Left();
-    m_host.SetSaved(false);
     m_host.GoToPanel(Panel::Reports);
 }
 

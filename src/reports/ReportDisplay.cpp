@@ -59,7 +59,6 @@ void ReportDisplay::LoadTextAreaReport()
     // The area has its own line ends, which must not replace the stored ones before anything is typed.
     const QSignalBlocker untouched(efReport);
     efReport->setPlainText(m_shown->report.sqlSelect);
-    m_host.SetSaved(false);
 }
 
 void ReportDisplay::LoadPopupMenu()
@@ -72,10 +71,14 @@ void ReportDisplay::LoadPopupMenu()
         values.insert(values.end(), {entry.id, entry.text});
     dbmenu->PopulatePopup(RecordSet({{"ID"}, {"Text"}}, std::move(values)), report.Name);
 
-    if (entries.isEmpty())
+    if (entries.isEmpty()) {
         lbReport->ShowWithoutRows(report.ID);
-    else
-        dbmenu->SetListIndex(ChooserRow(entries, report.Type.chooserRow));
+        return;
+    }
+    // Coming back to the entry that the report remembers is no choice, and leaves the document as it was.
+    const QSignalBlocker remembered(dbmenu);
+    dbmenu->SetListIndex(ChooserRow(entries, report.Type.chooserRow));
+    ShowEntry();
 }
 
 void ReportDisplay::ShowChosenEntry()
@@ -84,10 +87,17 @@ void ReportDisplay::ShowChosenEntry()
     if (!m_shown || row < 0)
         return;
 
-    m_shown->chooserRow = m_shown->report.Type.chooserRow = row;
-    m_shown->entry = ChooserEntry{dbmenu->id[row], dbmenu->Text()};
+    m_shown->report.Type.chooserRow = row;
     StoredReports::SetType(m_host.quilloryDB(), m_shown->report.ID, m_shown->report.Type);
     m_host.SetSaved(false);
+    ShowEntry();
+}
+
+void ReportDisplay::ShowEntry()
+{
+    const int row = dbmenu->ListIndex();
+    m_shown->chooserRow = row;
+    m_shown->entry = ChooserEntry{dbmenu->id[row], dbmenu->Text()};
     lbReport->ShowReport(m_shown->report.ID, m_shown->idx());
 }
 

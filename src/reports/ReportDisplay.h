@@ -40,7 +40,8 @@ public:
 private:
     void LoadTextAreaReport();
     void LoadPopupMenu();
-    void ShowChosenEntry();
+    void ShowChosenEntry(); // by the user: remembered in the report
+    void ShowEntry();
     void StoreText();
     void ShowControls();
     // A change of mode gives hidden fields that mode too.

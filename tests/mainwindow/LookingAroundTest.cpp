@@ -3,11 +3,14 @@
 #include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
+#include "reports/ReportType.h"
 #include "support/Gui.h"
+#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
 #include "toolkit/MenuBar.h"
 #include "toolkit/MenuDispatch.h"
+#include "toolkit/PopupMenu.h"
 #include "widgets/placardButton.h"
 
 #include <QComboBox>
@@ -23,8 +26,34 @@ namespace {
 
 using namespace DatabaseGlobals;
 
-// A season saved with a setting of its own on every page, and the page that it opens on.
-void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous)
+// A text report, with line ends of its own that the text area would not keep.
+const QString kNotes = "<b>Tigers</b>\r\nPractice at six\r\n";
+
+// Settings that no page would have stored, and that must stay as they stand while the user only looks.
+const std::pair<const char*, QString> kOddSettings[] = {
+    {"FTP Server Port", "abc"},
+    {"FTP Anonymous", "yes"},
+    {"FTP Secure", "1"},
+    {"Use Arrow Keys", "yes"},
+    {"Add Game Show Dialog", "no"},
+    {"Display Report Title", "0"},
+    {"Print Text Size", "huge"},
+    {"Print Text Font", "No Such Font"},
+    {"Default Report Row Height", "tall"},
+    {"Report Column Widths Mode", "Sideways"},
+    {"PopupMenu Player Where Clause Index", "9"},
+    {"PopupMenu Games Where Clause Index", "x"},
+    {"Selected Set lbStats", "Gone"},
+    {"Main Window", "10,10,50,40"},
+    {"SplitterGames", "-40"},
+    {"SplitterStats", "99999"},
+    {"ssReportsVert", "abc"},
+    {"ssReportsHorz", "5000"},
+    {"Main Window Panel", "9"},
+};
+
+// A season saved with a setting of its own on every page (or an odd one), and the page that it opens on.
+void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous, bool odd = false)
 {
     {
         wMainWin window(Document::Create(sport), file + ".new");
@@ -85,7 +114,28 @@ void SaveSeason(Sport sport, const QString& file, Panel openOn, bool anonymous)
     db.Execute("UPDATE ListFields SET Show = 0 WHERE ListID = 3 AND fieldOrder = "
                "(SELECT MAX(fieldOrder) FROM ListFields WHERE ListID = 3)");
     StatsSets::Create(db, "Road Games");
+    ListClass{.ID = 90, .Name = "Notes", .sqlSelect = kNotes, .Type = ReportKind::TextArea, .listOrder = 90}
+        .AddToDatabase(db);
+    if (odd) {
+        for (const auto& [name, value] : kOddSettings)
+            SetVariable(db, name, value);
+        db.Execute("UPDATE Lists SET Type = '1:9' WHERE Type LIKE '1:%'"); // past the chooser's end
+        db.Execute("UPDATE Lists SET Type = '2:x' WHERE Type LIKE '2:%'");
+    }
     document->Save(file);
+}
+
+// Shows the first report of a kind, as a click on its row does.
+void ShowReport(wMainWin& window, ReportKind kind)
+{
+    window.GoToPanel(Panel::Reports);
+    auto& reports = Find<Listbox>(window, "lbReportsList");
+    const QStringList types = ColumnTexts(reports, 3);
+    const auto row = std::find_if(types.begin(), types.end(), [kind](const QString& type) {
+        return ReportType::FromText(type).kind == kind;
+    });
+    ASSERT_NE(row, types.end());
+    ClickCell(reports, static_cast<int>(row - types.begin()), 2);
 }
 
 // What a user sees of every menu, as when each is opened.
@@ -96,9 +146,15 @@ void OpenEveryMenu(wMainWin& window)
     QCoreApplication::processEvents();
 }
 
+QAction& Tool(const wMainWin& window, const QString& name)
+{
+    const QList<QAction*> tools = Find<QToolBar>(window, "ToolbarMain").actions();
+    return **std::ranges::find(tools, name, &QAction::objectName);
+}
+
 bool SaveOffered(wMainWin& window)
 {
-    return !window.Saved() || Find<QAction>(Find<QToolBar>(window, "ToolbarMain"), "tbSave").isEnabled() ||
+    return !window.Saved() || Tool(window, "tbSave").isEnabled() ||
            window.Menus()->Item("FileSave")->isEnabled();
 }
 
@@ -108,21 +164,33 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         Sport sport;
         Panel openOn;
         bool anonymous;
+        std::optional<ReportKind> shown; // the report on display when the season was saved
+        bool odd = false;
     } seasons[] = {
-        {Sport::baseball, Panel::Roster, false},
-        {Sport::basketball, Panel::Ftp, true},
-        {Sport::soccer, Panel::Games, false},
+
+        {Sport::baseball, Panel::Roster, false, std::nullopt},
+        {Sport::basketball, Panel::Ftp, true, ReportKind::Player},
+        {Sport::soccer, Panel::Games, false, ReportKind::TextArea},
+        {Sport::baseball, Panel::Reports, false, ReportKind::Game},
+        {Sport::soccer, Panel::Reports, false, ReportKind::Player, true},
     };
     for (const auto& season : seasons) {
         SCOPED_TRACE(static_cast<int>(season.sport));
         ScriptedUser user;
         const QTemporaryDir folder;
         const QString file = folder.filePath("Season.qlx");
-        SaveSeason(season.sport, file, season.openOn, season.anonymous);
+        SaveSeason(season.sport, file, season.openOn, season.anonymous, season.odd);
 
         wMainWin window(Document::Open(file), file);
         ShowActive(window);
         EXPECT_FALSE(SaveOffered(window));
+        const QStringList reports =
+            Rows(window.quilloryDB(), "SELECT ID, Type, sqlSelect FROM Lists ORDER BY ID");
+        if (season.shown) {
+            ShowReport(window, *season.shown);
+            EXPECT_FALSE(SaveOffered(window)) << "on showing the report";
+            window.MenuAction_SaveFile(); // so that what follows is judged on its own
+        }
 
         OpenEveryMenu(window);
         EXPECT_FALSE(SaveOffered(window)) << "after the menus";
@@ -139,6 +207,12 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         window.ManageToolbar(true);
         OpenEveryMenu(window);
         window.ManageToolbar(false);
+        // The report editor, entered on the report shown (or on a new one) and left without an edit.
+        window.GoToPanel(Panel::Reports);
+        ASSERT_TRUE(window.Menus()->Choose(season.shown ? "ReportsEditReport" : "ReportsAddReport"));
+        OpenEveryMenu(window);
+        Tool(window, "editReportCancel").trigger();
+        EXPECT_FALSE(SaveOffered(window)) << "after the report editor";
 
         window.GoToPanel(Panel::Games);
         auto& games = Find<Listbox>(window, "lbGames");
@@ -153,11 +227,17 @@ TEST(LookingAround, LookingThroughEveryPageAndMenuLeavesASavedSeasonUnchanged)
         EXPECT_FALSE(SaveOffered(window)) << "after the game dialog";
 
         // The pages did read the settings.
-        EXPECT_EQ(Find<QLineEdit>(window, "PortField").text(), "2121");
+        EXPECT_EQ(Find<QLineEdit>(window, "PortField").text(), season.odd ? "abc" : "2121");
         EXPECT_EQ(Find<QWidget>(window, "UserField").isEnabled(), !season.anonymous);
-        EXPECT_EQ(Find<QComboBox>(window, "cbPrintTextFont").currentText(), "Verdana");
+        EXPECT_EQ(Find<QComboBox>(window, "cbPrintTextFont").currentText(),
+                  season.odd ? "No Such Font" : "Verdana");
         EXPECT_EQ(Find<QComboBox>(window, "pmGamesWhereClause").currentText(), "WHERE GameNo > 0");
-        EXPECT_EQ(Find<placardButton>(window, "cSetButton").caption(), "Road Games");
+        EXPECT_EQ(Find<placardButton>(window, "cSetButton").caption(), season.odd ? "Gone" : "Road Games");
+        if (season.shown && ReportType{*season.shown}.HasChooser()) {
+            EXPECT_EQ(Find<PopupMenu>(window, "dbmenu").ListIndex(), season.odd ? 0 : 1);
+        }
+        EXPECT_THAT(Rows(window.quilloryDB(), "SELECT ID, Type, sqlSelect FROM Lists ORDER BY ID"),
+                    testing::ElementsAreArray(reports));
 
         EXPECT_TRUE(window.close());
         EXPECT_THAT(user.messages, IsEmpty());
@@ -194,6 +274,41 @@ TEST(LookingAround, TheUsersOwnChangesStillCount)
         window.GoToPanel(Panel::Ftp);
         Find<QAbstractButton>(window, box).click();
         EXPECT_TRUE(SaveOffered(window)) << box;
+    }
+
+    {
+        wMainWin window(Document::Open(file), file);
+        ShowActive(window);
+        ShowReport(window, ReportKind::Overall);
+        ASSERT_TRUE(window.Menus()->Choose("ReportsEditReport"));
+        Find<QWidget>(window, "efReportName").setFocus();
+        Type("7");
+        Tool(window, "editReportSave").trigger();
+        EXPECT_TRUE(SaveOffered(window)) << "a report saved in the editor";
+    }
+
+    // Another player chosen, or a text report typed in, is stored in the report.
+    const struct {
+        ReportKind kind;
+        const char* control;
+        QString stored;
+    } reports[] = {
+        {ReportKind::Player, "dbmenu", "1:0"},
+        {ReportKind::TextArea, "efReport", "7" + QString(kNotes).replace("\r\n", "\n")},
+    };
+    for (const auto& [kind, control, stored] : reports) {
+        SCOPED_TRACE(control);
+        wMainWin window(Document::Open(file), file);
+        ShowActive(window);
+        ShowReport(window, kind);
+        Find<QWidget>(window, control).setFocus();
+        kind == ReportKind::Player ? Press(Qt::Key_Up) : Type("7");
+        EXPECT_TRUE(SaveOffered(window));
+        const QString column = kind == ReportKind::Player ? "Type" : "sqlSelect";
+        EXPECT_THAT(
+            Rows(window.quilloryDB(),
+                 u"SELECT %1 FROM Lists WHERE Type LIKE '%2%'"_qs.arg(column).arg(static_cast<int>(kind))),
+            testing::Contains(stored));
     }
 }
 
