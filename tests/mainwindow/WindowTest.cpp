@@ -64,6 +64,8 @@ TEST_F(DocumentWindow, AnAddedExtensionReplacesNoFileUnasked)
     user.files.enqueue({folder.filePath("Team 2.0")});
     Choose("FileSaveAs");
     EXPECT_THAT(user.messages, ElementsAre(HasText("already exists")));
+    EXPECT_EQ(user.questions.value(0).defaultAnswer, Answer::Cancel)
+        << "Return keeps it, as in the file dialog";
     EXPECT_EQ(ReadFile(file), "last season");
 }
 
