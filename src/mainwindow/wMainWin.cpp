@@ -189,6 +189,7 @@ void wMainWin::SetFile(const QString& file)
 
 bool wMainWin::SaveFile(const QString& file)
 {
+    RefuseSpecialFile(file); // there is nothing there to replace, so the question would mislead
     const Document::DiskChange change = m_document->ChangeOnDisk(file);
     if (change != Document::DiskChange::None && !MayReplace(file, change))
         return false;
