@@ -189,6 +189,7 @@ void wMainWin::SetFile(const QString& file)
 
 bool wMainWin::SaveFile(const QString& file)
 {
+    RefuseSpecialFile(file); // there is nothing there to replace, so the question would mislead
     const Document::DiskChange change = m_document->ChangeOnDisk(file);
     if (change != Document::DiskChange::None && !MayReplace(file, change))
         return false;
@@ -237,10 +238,12 @@ std::optional<QString> wMainWin::ChooseSaveFile()
     if (choice->path.endsWith(kDocumentExtension, Qt::CaseInsensitive))
         return choice->path;
 
-    // The dialog has not seen this name, so it has not asked about replacing it either.
+    // The dialog has not seen this name, so it has not asked about replacing it either. As in its own
+    // question, Return keeps the file.
     const QFileInfo file(choice->path + kDocumentExtension.toString());
-    if (file.exists() && MsgBoxZk(u"'%1' already exists. Do you want to replace it?"_qs.arg(file.fileName()),
-                                  this, MessageKind::Custom, {}, "Replace,Cancel") != Answer::Action)
+    if (file.exists() &&
+        MsgBoxZk(u"'%1' already exists. Do you want to replace it?"_qs.arg(file.fileName()), this,
+                 MessageKind::Custom, {}, "Replace,Cancel", Answer::Cancel) != Answer::Action)
         return std::nullopt;
     return file.filePath();
 }

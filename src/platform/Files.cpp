@@ -12,39 +12,57 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 
 namespace quillory {
 namespace {
 
+// The folder part of an absolute path, as it stands.
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash > 0 ? path.left(slash) : QStringLiteral("/");
+}
+
 // A link that a third user has left in a folder that everyone may write but only an entry's owner may clean,
 // such as the one for temporary files, could lead anywhere that this user may write. The kernel does not
 // follow such a link when a file is opened through it; a replacement reads links itself, so it asks the same.
-bool MayFollow(const QFileInfo& link)
+bool MayFollow(const QString& link, const struct stat& entry)
 {
-    struct stat entry {};
     struct stat folder {};
-    if (::lstat(QFile::encodeName(link.absoluteFilePath()).constData(), &entry) != 0 ||
-        ::stat(QFile::encodeName(link.absolutePath()).constData(), &folder) != 0)
+    if (::stat(QFile::encodeName(FolderOf(link)).constData(), &folder) != 0)
         return true; // gone meanwhile: then nothing is followed
     constexpr mode_t kShared = S_ISVTX | S_IWOTH;
     return (folder.st_mode & kShared) != kShared || entry.st_uid == ::geteuid() ||
            entry.st_uid == folder.st_uid;
 }
 
-// The file that a chain of links ends at, whether it exists or not.
+// The file that a chain of links ends at, whether it exists or not. A link's text is read as the kernel reads
+// it, from the folder that holds the link and without tidying it, since ".." after a folder that is itself a
+// link leads out of where that link goes.
 QString FollowLinks(const QString& path)
 {
     constexpr int kMostLinks = 40;
-    QFileInfo file(path);
-    for (int links = 0; links < kMostLinks && file.isSymbolicLink(); ++links) {
-        if (!MayFollow(file))
+    QString file = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    for (int links = 0; links < kMostLinks; ++links) {
+        const QByteArray native = QFile::encodeName(file);
+        struct stat entry {};
+        if (::lstat(native.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            break;
+        if (!MayFollow(file, entry))
             throw FileError(path, "It is another user's link in a folder that everyone may write, "
                                   "and such a link is not followed.");
-        file.setFile(file.symLinkTarget());
+        QByteArray text(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(native.constData(), text.data(), text.size());
+        if (length < 0)
+            break; // gone meanwhile
+        text.truncate(length);
+        const QString target = QFile::decodeName(text);
+        file = QDir::isAbsolutePath(target) ? target : FolderOf(file) + u'/' + target;
     }
-    return file.absoluteFilePath();
+    return file;
 }
 
 // Makes a rename durable. Not every file system can, and the rename has happened either way.

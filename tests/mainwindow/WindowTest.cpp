@@ -8,6 +8,7 @@
 #include "support/Gui.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
+#include "support/SpecialFiles.h"
 #include "support/Test.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,8 @@ TEST_F(DocumentWindow, AnAddedExtensionReplacesNoFileUnasked)
     user.files.enqueue({folder.filePath("Team 2.0")});
     Choose("FileSaveAs");
     EXPECT_THAT(user.messages, ElementsAre(HasText("already exists")));
+    EXPECT_EQ(user.questions.value(0).defaultAnswer, Answer::Cancel)
+        << "Return keeps it, as in the file dialog";
     EXPECT_EQ(ReadFile(file), "last season");
 }
 
@@ -225,6 +228,27 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
             EXPECT_EQ(CanonicalPath(file), CanonicalPath(folder.filePath("b.qlx")));
             EXPECT_THAT(players(file + ".moved"), IsEmpty());
         }
+    }
+}
+
+// Nothing that a save could replace is there, so it is refused before a question offers to replace it.
+TEST(DocumentWindows, ANameThatHasComeToLeadToNoRegularFileIsRefusedUnasked)
+{
+    const ScriptedUser user;
+    const QTemporaryDir folder;
+    const QTemporaryDir elsewhere;
+    const QString file = folder.filePath("Team.qlx");
+    for (const QString& special : SpecialFiles(elsewhere)) {
+        SCOPED_TRACE(special.toStdString());
+        QFile::remove(file);
+        Document::Create(Sport::soccer)->Save(file);
+        wMainWin mine(Document::Open(file), file);
+        ASSERT_TRUE(QFile::remove(file) && QFile::link(special, file));
+        mine.SetSaved(false);
+
+        EXPECT_THROW(mine.MenuAction_SaveFile(), FileError);
+        EXPECT_THAT(user.questions, IsEmpty());
+        EXPECT_FALSE(mine.Saved());
     }
 }
 

@@ -109,6 +109,33 @@ TEST_F(DocumentTest, ASaveThatFailsLeavesTheEarlierFile)
     EXPECT_EQ(GetVariable(Document::Open(file)->quilloryDB(), "Big").size(), 5'000'000);
 }
 
+// A link whose text climbs out of a linked folder leads elsewhere than its text alone says. The save is to
+// go where the open went, and so is a path that climbs out of a linked folder itself.
+TEST_F(DocumentTest, ASaveGoesIntoTheFileThatTheDocumentWasReadFrom)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("docs") && QDir(folder.path()).mkpath("elsewhere/deep"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere/deep"), folder.filePath("docs/sub")));
+    const QString link = folder.filePath("docs/Team.qlx");
+    ASSERT_TRUE(QFile::link("sub/../b.qlx", link));
+    const QString read = folder.filePath("elsewhere/b.qlx");
+    const QString namesake = folder.filePath("docs/b.qlx");
+    for (const QString& path : {read, namesake})
+        Document::Create(Sport::basketball)->Save(path);
+
+    for (const QString& path : {link, folder.filePath("docs/sub/../b.qlx")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto document = Document::Open(path);
+        const QString name = QFileInfo(path).fileName();
+        document->quilloryDB().Execute("INSERT INTO Players (Last) VALUES (?)", name);
+        EXPECT_EQ(document->ChangeOnDisk(path), Document::DiskChange::None);
+        document->Save(path);
+
+        EXPECT_THAT(Rows(Document::Open(read)->quilloryDB(), "SELECT Last FROM Players"),
+                    testing::Contains(name));
+        EXPECT_THAT(Rows(Document::Open(namesake)->quilloryDB(), "SELECT Last FROM Players"), IsEmpty());
+    }
+}
+
 TEST_F(DocumentTest, WhatIsNoDocumentIsRefusedAndLeftAlone)
 {
     EXPECT_THROW(Document::Open(file), NotADocument);

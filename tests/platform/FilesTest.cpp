@@ -36,6 +36,44 @@ TEST(Files, ReplacingFollowsALinkAndKeepsTheMode)
     EXPECT_EQ(CanonicalPath(link), CanonicalPath(file));
 }
 
+// A link leads where opening it leads, also when its text climbs out of a folder that is itself a link: the
+// file there is replaced, and a namesake that a reading of the text alone would pick is left alone.
+TEST(Files, ReplacingThroughALinkWritesTheFileThatOpeningItReads)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("docs") && QDir(folder.path()).mkpath("elsewhere/deep"));
+    ASSERT_TRUE(QFile::link(folder.filePath("elsewhere/deep"), folder.filePath("docs/sub")));
+    const struct {
+        const char* linkText; // in docs/, as the link holds it
+        const char* leadsTo;
+    } cases[] = {
+        {"b.qlx", "docs/b.qlx"},
+        {"sub/../b.qlx", "elsewhere/b.qlx"},
+        {"sub/../deep/b.qlx", "elsewhere/deep/b.qlx"},
+        {"chain.qlx", "elsewhere/b.qlx"}, // a link to the second case's link
+    };
+    ASSERT_TRUE(QFile::link("sub/../b.qlx", folder.filePath("docs/chain.qlx")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linkText);
+        for (const char* file : {"docs/b.qlx", "elsewhere/b.qlx", "elsewhere/deep/b.qlx"})
+            ReplaceFile(folder.filePath(file), file);
+        const QString link = folder.filePath("docs/a.qlx");
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(c.linkText, QFile::encodeName(link).constData()), 0);
+        ASSERT_EQ(ReadFile(link), c.leadsTo);
+
+        ReplaceFile(link, "new");
+
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(ReadFile(link), "new");
+        for (const char* file : {"docs/b.qlx", "elsewhere/b.qlx", "elsewhere/deep/b.qlx"}) {
+            if (std::string_view(file) != c.leadsTo) {
+                EXPECT_EQ(ReadFile(folder.filePath(file)), file);
+            }
+        }
+    }
+}
+
 // As the kernel rules for opening through links: in a folder that everyone may write but only the owner of an
 // entry may remove, a third user's link could lead anywhere that this user may write.
 TEST(Files, AStrangersLinkInASharedFolderIsNotFollowed)
