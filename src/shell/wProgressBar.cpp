@@ -2,6 +2,7 @@
 
 #include "platform/Yield.h"
 
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -26,6 +27,13 @@ wProgressBar::wProgressBar(QWidget* parent) : Dialog({}, {330, 68}, parent)
 void wProgressBar::Show()
 {
     constexpr std::chrono::milliseconds kLongestWaitForScreen{250};
+    // Work without a window of its own, such as a save, is still the front window's: a click on that window
+    // must not raise it over the window that shows how far the work has got.
+    if (!parentWidget()) {
+        create();
+        if (QWindow* front = QGuiApplication::focusWindow(); front && front != windowHandle())
+            windowHandle()->setTransientParent(front);
+    }
     show();
     // The work may not yield for a while, and until the window is on the screen it cannot be painted.
     YieldUntil([this] { return windowHandle() && windowHandle()->isExposed(); }, kLongestWaitForScreen);

@@ -18,7 +18,7 @@ public:
 
     explicit wProgressBar(QWidget* parent = nullptr);
 
-    // Shows the window, painted, and returns at once.
+    // Shows the window, painted, and returns at once. Without a parent it stays over the window in front.
     void Show();
 
     // Sets the value, or advances it by one, and lets the bar be redrawn. The value is not held to the bar's

@@ -7,6 +7,7 @@
 #include "support/Test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -67,6 +69,24 @@ TEST(Progress, ANewCaptionIsOnTheScreenBeforeTheWorkGoesOn)
     progress->SetCaption("Creating Reports: Log");
     ASSERT_THAT(seen.pictures, Not(IsEmpty()));
     EXPECT_EQ(seen.pictures.last().caption, "Creating Reports: Log");
+}
+
+// A click on the window in front must not hide the progress of work that has no window of its own, such as
+// a save: the window manager keeps the progress window over the window that it belongs to.
+TEST(SaveProgress, TheWindowStaysOverTheWindowInFront)
+{
+    const DialogUser user{[] {}};
+    QWidget front;
+    QWidget owner;
+    ShowActive(front);
+    const std::pair<QObject*, QWidget*> cases[] = {{nullptr, &front}, {&owner, &owner}};
+    owner.show();
+    for (const auto& [parent, over] : cases) {
+        const auto progress = User().ShowProgress("Saving File: Team.qlx", 5, parent);
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), over->windowHandle());
+    }
 }
 
 // A window with a field, a button and a shortcut, and what reached them.
