@@ -57,6 +57,8 @@ void EntryPages::BuildGamesPage()
     ConnectGuarded(m_games, &ccGames::GameSelected, m_stats, &ccStats::ShowGame);
     QObject::connect(m_games, &ccGames::GameEntered, m_stats->lbStats1,
                      [list = m_stats->lbStats1] { FocusIfShown(*list); });
+    ConnectGuarded(m_games, &ccGames::AddingGame, m_stats, &ccStats::NotePlaces);
+    ConnectGuarded(m_games, &ccGames::GameTakenBack, m_stats, &ccStats::ReturnToNotedPlaces);
     ConnectGuarded(cclRoster, &ccRoster::PlayersChanged, m_stats, &ccStats::UpdateLists);
     ConnectGuarded(cclRoster->lbRoster, &DatabaseListbox::StructureChanged, m_stats, &ccStats::UpdateColumns);
 

@@ -94,6 +94,7 @@ void ccGames::AddGame()
     const DatabaseListbox::Place before = lbGames->CurrentPlace();
     const bool wasSaved = m_host.Saved();
     const QPointer<QWidget> hadKeyboard = QApplication::focusWidget();
+    emit AddingGame();
 
     const std::optional<RowId> game = Games::AddGame(db, m_host.sport(), lbGames->SelectedID());
     if (!game)
@@ -110,6 +111,7 @@ void ccGames::AddGame()
     // Cancel in the dialog of a game just added means that the user does not want it after all.
     Games::RemoveGames(db, {*game});
     lbGames->UpdateList(before);
+    emit GameTakenBack();
     m_host.SetSaved(wasSaved);
     if (hadKeyboard)
         FocusIfShown(*hadKeyboard);

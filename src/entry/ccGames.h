@@ -36,6 +36,10 @@ signals:
     void GameSelected(std::optional<quillory::RowId> game);
     // A new game has been through its dialog; what the user types next is its statistics.
     void GameEntered();
+    // A game is about to be added, and it is shown while its dialog waits; its Cancel takes the game back,
+    // and the lists that showed it go back to where the user was in them.
+    void AddingGame();
+    void GameTakenBack();
 
 private:
     void BindMenus();

@@ -202,6 +202,18 @@ void ccStats::ShowGame(std::optional<RowId> game)
     UpdateLists();
 }
 
+void ccStats::NotePlaces()
+{
+    for (size_t index = 0; index < m_noted.size(); ++index)
+        m_noted.at(index) = Lists().at(index)->CurrentPlace();
+}
+
+void ccStats::ReturnToNotedPlaces()
+{
+    for (size_t index = 0; index < m_noted.size(); ++index)
+        Lists().at(index)->UpdateList(m_noted.at(index));
+}
+
 void ccStats::UpdateLists()
 {
     for (DatabaseListbox* list : Lists())

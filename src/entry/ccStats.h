@@ -37,6 +37,10 @@ public:
     void UpdateLists();
     void UpdateColumns(); // after a list's definition or a table's columns have changed
 
+    // Where the user is in both lists, and back there, once the game they showed is shown again.
+    void NotePlaces();
+    void ReturnToNotedPlaces();
+
     void GoToSet(bool forward);
     void GoToPreviousSet() { GoToSet(false); }
 
@@ -55,6 +59,7 @@ private:
     void ChooseSet(const QString& name);
 
     DocumentHost& m_host;
+    std::array<DatabaseListbox::Place, 2> m_noted;
 };
 
 } // namespace quillory

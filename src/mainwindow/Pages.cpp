@@ -150,7 +150,7 @@ QList<QWidget*> Pages::Lists(Panel panel) const
 QWidget* Pages::ShownList(Panel panel) const
 {
     for (QWidget* list : Lists(panel)) {
-        if (list->isVisibleTo(&m_window) && list->isEnabled())
+        if (IsShown(*list) && list->isEnabled())
             return list;
     }
     return nullptr;
@@ -175,7 +175,7 @@ SelectListbox* Pages::WorkingGrid() const
     const Panel panel = m_window.CurrentPanel();
     for (QWidget* widget = Page(panel).focusWidget(); widget; widget = widget->parentWidget()) {
         if (auto* grid = qobject_cast<SelectListbox*>(widget)) {
-            if (grid->isVisibleTo(&m_window))
+            if (IsShown(*grid))
                 return grid;
             break;
         }

@@ -235,9 +235,14 @@ Control* ControlOf(const QWidget* widget)
     return nullptr;
 }
 
+bool IsShown(const QWidget& control)
+{
+    return control.isVisibleTo(control.window()) && !control.size().isEmpty();
+}
+
 void FocusIfShown(QWidget& control)
 {
-    if (control.isVisibleTo(control.window()))
+    if (IsShown(control))
         control.setFocus();
 }
 

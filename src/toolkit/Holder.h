@@ -196,8 +196,12 @@ private:
 Holder* HolderOf(const QWidget* widget);
 Control* ControlOf(const QWidget* widget);
 
-// Gives a control the keyboard unless it is hidden in its window, as where a splitter has folded it away:
-// what is typed there would change what the user cannot see.
+// Whether the user can see a control: it is not hidden in its window, nor squeezed to nothing, as a list
+// that one splitter has folded away and another one shows again at no height.
+bool IsShown(const QWidget& control);
+
+// Gives a control the keyboard unless the user cannot see it: what is typed there would change what is out of
+// sight.
 void FocusIfShown(QWidget& control);
 
 // Shows one of several holders, which all have its size.

@@ -323,6 +323,37 @@ TEST_F(Entry, CancelInTheDialogOfANewGameTakesItBack)
     EXPECT_EQ(state(), kept);
 }
 
+// Cancel in a new game's dialog takes the statistics lists back to the cells where the user was, so that what
+// is typed next goes where it would have gone before Add Game.
+TEST(EntryPages, CancelInTheDialogOfANewGameLeavesTheStatisticsWhereTheUserWas)
+{
+    for (const Sport sport : kSports) {
+        Season season(sport);
+        DatabaseGlobals::SetVariableBool(season.db, "Add Game Show Dialog", true);
+        const QList<DatabaseListbox*> lists = {season.pages.Stats().lbStats1, season.pages.Stats().lbStats2};
+        const auto places = [&] {
+            QStringList places;
+            for (const DatabaseListbox* list : lists)
+                places << u"%1,%2"_qs.arg(list->CurrentRow()).arg(list->CurrentColumn())
+                       << QString::number(list->SelectedIDs().value(0));
+            return places;
+        };
+        for (int at = 0; at < lists.size(); ++at)
+            lists[at]->GoToCell(2 - at, lists[at]->ColumnCount() - 1);
+        season.stats.setFocus();
+        const QStringList before = places();
+        {
+            const WhenModal cancel([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+            QTest::mouseClick(season.pages.Games().cAddGame, Qt::LeftButton);
+        }
+        EXPECT_EQ(places(), before) << int(sport);
+        ShowActive(season.window);
+        EXPECT_EQ(QApplication::focusWidget(), &season.stats) << int(sport);
+        Type("7\n");
+        EXPECT_EQ(season.stats.Cell(2, season.stats.ColumnCount() - 1), "7") << int(sport);
+    }
+}
+
 // A new game gives the keyboard to the games, or with the dialog to the statistics, unless they are folded
 // away.
 TEST_F(Entry, ANewGameGivesNoKeysToAListFoldedAway)

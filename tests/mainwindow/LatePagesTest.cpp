@@ -8,6 +8,7 @@
 #include "support/Test.h"
 #include "toolkit/MenuDispatch.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -120,6 +121,35 @@ TEST_F(LatePages, SavingWritesTheSettingsOfPagesThatHaveNotBeenShown)
     EXPECT_THAT(unvisited, testing::ElementsAreArray(saved(*visited)));
     EXPECT_THAT(unvisited, testing::Contains(HasText("ssReportsVert|")));
     EXPECT_THAT(unvisited, testing::Contains(HasText("SplitterGames|")));
+}
+
+// A page built at its first showing takes its splitters' stored places before the keyboard goes to it, so
+// that a list folded away since the last session gets no keys.
+TEST_F(LatePages, APageBuiltWithAListFoldedAwayGivesItNoKeys)
+{
+    constexpr int kFar = 10000;
+    const struct {
+        const char* shortcut;
+        std::vector<std::pair<const char*, int>> folds;
+        const char* list; // null for none
+    } cases[] = {
+        {"Ctrl+2", {{"SplitterGames", 0}}, "lbStats1"},
+        {"Ctrl+2", {{"SplitterGames", 0}, {"SplitterStats", 0}}, "lbStats2"},
+        {"Ctrl+2", {{"SplitterGames", kFar}}, "lbGames"},
+        {"Ctrl+3", {{"ssReportsHorz", 0}}, nullptr}, // with no report chosen, its fields and grid are off
+        {"Ctrl+3", {{"ssReportsVert", 0}}, nullptr},
+        {"Ctrl+3", {{"ssReportsVert", kFar}}, "lbReportsList"},
+    };
+    for (const auto& [shortcut, folds, list] : cases) {
+        const auto window = Open();
+        for (const auto& [splitter, position] : folds)
+            DatabaseGlobals::SetVariableInt(window->quilloryDB(), splitter, position);
+        const QKeyCombination key = QKeySequence(shortcut)[0];
+        Press(key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), QString(list)) << shortcut << folds.front().first;
+    }
 }
 
 // A new document gets its first set of statistics columns; an opened one keeps its own sets, even when its
