@@ -1,6 +1,6 @@
-#include "platform/Yield.h"
 #include "stress/RandomInput.h"
 
+#include "platform/Yield.h"
 #include "support/Test.h"
 
 #include <QThread>
