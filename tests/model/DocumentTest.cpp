@@ -4,6 +4,7 @@
 #include "model/db/DocumentFile.h"
 #include "model/db/Variables.h"
 #include "platform/Files.h"
+#include "platform/Yield.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/Test.h"
@@ -107,6 +108,46 @@ TEST_F(DocumentTest, ASaveThatFailsLeavesTheEarlierFile)
     EXPECT_EQ(Files().size(), 1);
     document->Save(file);
     EXPECT_EQ(GetVariable(Document::Open(file)->quilloryDB(), "Big").size(), 5'000'000);
+}
+
+// However a save fails while it copies the rows, the document is left as it was: nothing of the copy stays
+// open in it, and the next save writes it whole.
+TEST_F(DocumentTest, ASaveThatFailsMidwayLeavesTheDocumentAsItWas)
+{
+    const auto document = Document::Create(Sport::soccer);
+    Database& db = document->quilloryDB();
+    document->Save(file);
+    const QByteArray before = ReadFile(file);
+    {
+        Transaction transaction(db);
+        for (int player = 0; player < 3000; ++player)
+            db.Execute("INSERT INTO Players (Last, Jersey) VALUES (?, ?)", u"Abel %1"_qs.arg(player), player);
+        transaction.Commit();
+    }
+    const QStringList contents = Dump(db);
+    const auto interval = SetYieldInterval(std::chrono::milliseconds(0)); // every pass of the copy yields
+
+    const struct {
+        const char* failure;
+        std::function<void()> whileYielding;
+    } cases[] = {
+        {"the document is asked for", [&] { db.QueryValue("SELECT count(*) FROM Players"); }},
+        {"the document is changed", [&] { db.Execute("DELETE FROM Players"); }},
+        {"the work stops", [] { throw Error("Stopped."); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        const WhenYielding interference(c.whileYielding);
+        EXPECT_ANY_THROW(document->Save(file));
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(Dump(db), contents);
+        EXPECT_EQ(ReadFile(file), before);
+        EXPECT_EQ(Files().size(), 1);
+    }
+    SetYieldInterval(interval);
+
+    document->Save(file);
+    EXPECT_EQ(Dump(Document::Open(file)->quilloryDB()), contents);
 }
 
 // A link whose text climbs out of a linked folder leads elsewhere than its text alone says. The save is to

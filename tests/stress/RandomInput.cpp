@@ -1,5 +1,6 @@
 #include "stress/RandomInput.h"
 
+#include "platform/Yield.h"
 #include "toolkit/MenuBar.h"
 
 #include <QAbstractButton>
@@ -73,6 +74,7 @@ int Attraction(const QWidget& widget)
 void RandomInput::Run(int steps)
 {
     m_stepsLeft = steps;
+    const WhenYielding noteLevel([this] { m_yieldLevel = LoopLevel(); });
     Schedule();
     QApplication::exec();
 }
@@ -86,7 +88,9 @@ void RandomInput::Schedule()
 void RandomInput::Tick()
 {
     Schedule();
-    if (LoopLevel() == m_busyLevel) // a long loop is repainting, and takes no input
+    // A long loop is repainting, and takes no input. It may have begun in a step, or in a timer of the
+    // program's, such as the one that quits once the command that asked for it is over.
+    if (LoopLevel() == m_busyLevel || (IsYielding() && LoopLevel() == m_yieldLevel))
         return;
     const QScopedValueRollback busy(m_busyLevel, LoopLevel());
 

@@ -48,7 +48,8 @@ private:
     QRandomGenerator m_random;
     QQueue<std::function<void()>> m_events;
     int m_stepsLeft = 0;
-    int m_busyLevel = 0; // of the event loop whose event is still being handled
+    int m_busyLevel = 0;  // of the event loop whose event is still being handled
+    int m_yieldLevel = 0; // of the event loop in which long work last yielded
 };
 
 } // namespace quillory
