@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
@@ -108,6 +109,7 @@ struct Desk {
 void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
 {
     const auto interval = SetYieldInterval(std::chrono::milliseconds(0));
+    const auto typeAhead = SetTypeAheadTime(std::chrono::milliseconds(0));
     const auto progress = underProgressWindow ? User().ShowProgress("Saving File: Team.qlx", 10, nullptr)
                                               : std::unique_ptr<Progress>();
     for (int pass = 0; pass < 10; ++pass) {
@@ -118,6 +120,7 @@ void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
         else
             Yield();
     }
+    SetTypeAheadTime(typeAhead);
     SetYieldInterval(interval);
 }
 
@@ -163,6 +166,30 @@ TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinItsFirstInterval)
     YieldUntil([] { return true; }, std::chrono::milliseconds(0));
     SetYieldInterval(interval);
     EXPECT_EQ(desk.field->text(), "ahead");
+}
+
+// Work that is over in a moment, as the save of a small team is, has kept no one waiting: what is typed
+// meanwhile is kept, as a user who types on after Ctrl+S expects.
+TEST_P(InputDuringLongWork, IsKeptWhenTheWorkLastsAMoment)
+{
+    int typed = 0;
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        QTest::keyClick(desk.field, Qt::Key_A);
+        ++typed;
+    });
+    typing.start(std::chrono::milliseconds(10));
+    {
+        const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
+        QElapsedTimer moment;
+        moment.start();
+        while (moment.elapsed() < 150)
+            Yield();
+    }
+    typing.stop();
+    QCoreApplication::processEvents();
+    EXPECT_GT(typed, 1);
+    EXPECT_EQ(desk.field->text(), QString(typed, u'a'));
 }
 
 TEST_P(InputDuringLongWork, ReachesADialogThatTheWorkOrATimerOpens)
