@@ -160,11 +160,11 @@ TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
 
 TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinItsFirstInterval)
 {
-    const auto interval = SetYieldInterval(std::chrono::hours(1));
+    const auto typeAhead = SetTypeAheadTime(std::chrono::hours(1));
     const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
     QTimer::singleShot(0, [&] { QTest::keyClicks(desk.field, "ahead"); });
     YieldUntil([] { return true; }, std::chrono::milliseconds(0));
-    SetYieldInterval(interval);
+    SetTypeAheadTime(typeAhead);
     EXPECT_EQ(desk.field->text(), "ahead");
 }
 
