@@ -18,6 +18,8 @@ namespace {
 constexpr QEventLoop::ProcessEventsFlags kDelivered = QEventLoop::ExcludeSocketNotifiers;
 
 std::chrono::milliseconds interval{50};
+// A save of a small team takes a few tenths of a second, and one who types on after Ctrl+S means every key.
+std::chrono::milliseconds typeAhead{500};
 QElapsedTimer sinceLast;  // the windows were last let repaint
 QElapsedTimer sinceBegun; // the work that yields now
 bool yielding = false;
@@ -110,12 +112,12 @@ private:
 
 void AwaitTheEnd();
 
-// What the user has done waits while the work is young: work that ends within its first interval has made no
-// one wait, and what came meanwhile is taken then. From then on it is thrown away, with what waited, which
-// would otherwise act once the work is over.
+// What the user has done waits while the work is young: work that ends within a moment has made no one wait,
+// and what came meanwhile is taken then. From then on it is thrown away, with what waited, which would
+// otherwise act once the work is over.
 bool ThrowsInputAway()
 {
-    return sinceBegun.elapsed() >= interval.count();
+    return sinceBegun.elapsed() >= typeAhead.count();
 }
 
 // Repaints and runs timers, once and then until `ready` holds.
@@ -200,6 +202,11 @@ bool IsYielding()
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds newInterval)
 {
     return std::exchange(interval, newInterval);
+}
+
+std::chrono::milliseconds SetTypeAheadTime(std::chrono::milliseconds time)
+{
+    return std::exchange(typeAhead, time);
 }
 
 WhenYielding::WhenYielding(std::function<void()> show) : m_show(std::move(show))

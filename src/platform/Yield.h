@@ -9,11 +9,11 @@
 namespace quillory {
 
 // Call once per pass of a long loop. It lets windows repaint and timers run at most every 50 ms, and delivers
-// no network data. Once the work has run for 50 ms, what the user types and clicks is thrown away, with what
-// came since the work began, and so is a request to close a window: it would otherwise act only once the work
-// has ended, when the user has long stopped expecting it. Work that ends sooner takes it then. A dialog that
-// waits in an event loop of its own takes its input. Not for use while painting or comparing, in constructors
-// or in socket handlers.
+// no network data. Once the work has run for half a second, what the user types and clicks is thrown away,
+// with what came since the work began, and so is a request to close a window: it would otherwise act only
+// once the work has ended, when the user has long stopped expecting it. Work that ends sooner takes it then.
+// A dialog that waits in an event loop of its own takes its input. Not for use while painting or comparing,
+// in constructors or in socket handlers.
 void Yield();
 
 // Whether a long loop is letting the windows repaint at this moment: its work is not done, and timers that
@@ -31,6 +31,10 @@ void DiscardInputOfLongWork();
 
 // The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds interval);
+
+// How long work runs before what the user does meanwhile is thrown away, half a second unless a test wants
+// another. Returns the one before.
+std::chrono::milliseconds SetTypeAheadTime(std::chrono::milliseconds time);
 
 // For as long as it lives, Yield calls `show` just before it lets the windows repaint. A loop can so keep a
 // figure up to date at every pass and have it drawn as it stands, without the cost of showing it every time.

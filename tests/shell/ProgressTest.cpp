@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
@@ -128,6 +129,7 @@ struct Desk {
 void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
 {
     const auto interval = SetYieldInterval(std::chrono::milliseconds(0));
+    const auto typeAhead = SetTypeAheadTime(std::chrono::milliseconds(0));
     const auto progress = underProgressWindow ? User().ShowProgress("Saving File: Team.qlx", 10, nullptr)
                                               : std::unique_ptr<Progress>();
     for (int pass = 0; pass < 10; ++pass) {
@@ -138,6 +140,7 @@ void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
         else
             Yield();
     }
+    SetTypeAheadTime(typeAhead);
     SetYieldInterval(interval);
 }
 
@@ -177,12 +180,36 @@ TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
 
 TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinItsFirstInterval)
 {
-    const auto interval = SetYieldInterval(std::chrono::hours(1));
+    const auto typeAhead = SetTypeAheadTime(std::chrono::hours(1));
     const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
     QTimer::singleShot(0, [&] { QTest::keyClicks(desk.field, "ahead"); });
     YieldUntil([] { return true; }, std::chrono::milliseconds(0));
-    SetYieldInterval(interval);
+    SetTypeAheadTime(typeAhead);
     EXPECT_EQ(desk.field->text(), "ahead");
+}
+
+// Work that is over in a moment, as the save of a small team is, has kept no one waiting: what is typed
+// meanwhile is kept, as a user who types on after Ctrl+S expects.
+TEST_P(InputDuringLongWork, IsKeptWhenTheWorkLastsAMoment)
+{
+    int typed = 0;
+    QTimer typing;
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        QTest::keyClick(desk.field, Qt::Key_A);
+        ++typed;
+    });
+    typing.start(std::chrono::milliseconds(10));
+    {
+        const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
+        QElapsedTimer moment;
+        moment.start();
+        while (moment.elapsed() < 150)
+            Yield();
+    }
+    typing.stop();
+    QCoreApplication::processEvents();
+    EXPECT_GT(typed, 1);
+    EXPECT_EQ(desk.field->text(), QString(typed, u'a'));
 }
 
 TEST_P(InputDuringLongWork, ReachesADialogThatTheWorkOrATimerOpens)
