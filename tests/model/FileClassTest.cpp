@@ -9,6 +9,18 @@
 namespace quillory {
 namespace {
 
+// Writes each value under its index as key and reads them back from the file.
+void ExpectEachComesBack(const QString& path, const QStringList& values)
+{
+    FileClass store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        store.SetString(QString::number(item), values[item]);
+    store.WriteFile();
+    store = FileClass::FromFile(path);
+    for (int item = 0; item < values.size(); ++item)
+        EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
+}
+
 TEST(FileClass, ValuesComeBackFromTheFile)
 {
     const QTemporaryDir folder;
@@ -42,16 +54,10 @@ TEST(FileClass, LineEndsAndTabsInValuesComeBackAndOlderFilesStillRead)
     const QTemporaryDir folder;
     const QString path = folder.filePath("store");
     const QStringList values = {"\n", "a\r\nb", "\tLF", "\tLF^", "\nTAB^", "LF^", "^L\nF", "a^LFb"};
-    FileClass store = FileClass::FromFile(path);
-    for (int item = 0; item < values.size(); ++item)
-        store.SetString(QString::number(item), values[item]);
-    store.WriteFile();
-    store = FileClass::FromFile(path);
-    for (int item = 0; item < values.size(); ++item)
-        EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
+    ExpectEachComesBack(path, values);
 
     ReplaceFile(path, "a\tx^CRy\nb\t1\r\nc\t/teams/a^LFb\r");
-    store = FileClass::FromFile(path);
+    const FileClass store = FileClass::FromFile(path);
     EXPECT_EQ(store.GetString("a"), "x\ry");
     EXPECT_EQ(store.GetInteger("b", 0), 1);
     EXPECT_EQ(store.GetString("c"), "/teams/a^LFb");
@@ -66,13 +72,7 @@ TEST(FileClass, EveryValueReadsBackAsWrittenAndOlderTextsAsBefore)
             .split(u'|');
     const QTemporaryDir folder;
     const QString path = folder.filePath("store");
-    FileClass store = FileClass::FromFile(path);
-    for (int item = 0; item < values.size(); ++item)
-        store.SetString(QString::number(item), values[item]);
-    store.WriteFile();
-    store = FileClass::FromFile(path);
-    for (int item = 0; item < values.size(); ++item)
-        EXPECT_EQ(store.GetString(QString::number(item)), values[item]) << item;
+    ExpectEachComesBack(path, values);
 
     // Files written before, whose carets stood for themselves wherever they began no escape.
     const struct {
