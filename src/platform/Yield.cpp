@@ -26,6 +26,7 @@ bool yielding = false;
 bool underWay = false;   // work has called Yield since the event loop last ran on its own
 bool discarding = false; // and has thrown input away since the last time that it did so at once
 bool endAwaited = false; // a call waits for the event loop to run on its own again
+int discardedBelow = -1; // input is thrown away in event loops up to this level; -1 while it is taken
 
 std::vector<const std::function<void()>*>& Shown()
 {
@@ -84,8 +85,13 @@ public:
     InputDiscarder() : m_loopLevel(QThread::currentThread()->loopLevel())
     {
         QCoreApplication::instance()->installEventFilter(this);
+        discardedBelow = m_loopLevel;
     }
-    ~InputDiscarder() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~InputDiscarder() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        discardedBelow = -1;
+    }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
@@ -197,6 +203,11 @@ void DiscardInputOfLongWork()
 bool IsYielding()
 {
     return yielding;
+}
+
+bool IsDiscardingInput()
+{
+    return discardedBelow >= 0 && QThread::currentThread()->loopLevel() <= discardedBelow;
 }
 
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds newInterval)

@@ -20,6 +20,10 @@ void Yield();
 // fire now must leave the program as it is.
 bool IsYielding();
 
+// Whether what the user types and clicks at this moment is thrown away as what was left over from long work.
+// A dialog that waits in an event loop of its own takes it even then.
+bool IsDiscardingInput();
+
 // As Yield, at once whenever the last one was, and again until `ready` holds or `longest` has passed: for a
 // window that must be on the screen before the work that it shows begins.
 void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds longest);

@@ -110,7 +110,9 @@ class Journey:
         self.desktop.click(844, 608)
 
     def save_and_quit(self):
-        self.desktop.key("ctrl+s")
+        # Keys that come while the import still runs are thrown away.
+        self.press_until("ctrl+s", lambda: self.desktop.xdotool("search", "--name", r"^Save File As\.\.\.$"),
+                         "the save dialog")
         self.title = TITLE
         self.answer("Save File As...", f"{self.home}/Larks\n")
         self.quit()

@@ -1,5 +1,6 @@
 #include "support/Gui.h"
 
+#include "platform/Yield.h"
 #include "toolkit/Holder.h"
 #include "widgets/PaneSplitter.h"
 
@@ -151,7 +152,9 @@ WhenModal::WhenModal(std::function<void(QWidget&)> act)
     QObject::connect(&m_timer, &QTimer::timeout, [this, already, act = std::move(act)] {
         const QPointer<QWidget> shown = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                                           : QApplication::activeModalWidget();
-        if (!shown || shown == already)
+        // A user answers a dialog that is on the screen, so the answer comes after what was left over from
+        // the work before it, which the dialog's first pass throws away.
+        if (!shown || shown == already || IsDiscardingInput())
             return;
         m_timer.stop();
         if (shown->isModal())
