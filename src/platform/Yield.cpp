@@ -100,7 +100,10 @@ protected:
         if (QThread::currentThread()->loopLevel() > m_loopLevel)
             return false;
         if (event->type() == QEvent::Close) {
-            if (!event->spontaneous()) // the program's own
+            // A close asked for by the window system is refused. Qt sends a top-level widget's own close()
+            // the same way, so no top-level window may be closed by the program while work yields either;
+            // what is sent to a child is let through.
+            if (!event->spontaneous())
                 return false;
             event->ignore();
             return true;
