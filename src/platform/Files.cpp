@@ -257,6 +257,13 @@ void RefuseSpecialFile(const QString& path)
         throw FileError(path, "It is not a regular file.");
 }
 
+void RefuseMissingOrSpecialFile(const QString& path)
+{
+    RefuseSpecialFile(path);
+    if (!QFileInfo::exists(path))
+        throw FileError(path, "There is no such file.");
+}
+
 std::optional<FileStamp> StampOf(const QString& path)
 {
     struct stat file {};

@@ -54,6 +54,8 @@ private:
 // opens it. A missing file is not special: opening it will say what is wrong.
 bool IsSpecialFile(const QString& path);
 void RefuseSpecialFile(const QString& path); // throws FileError
+// The same, and a missing file is refused too, where what would open it does not say why. Throws FileError.
+void RefuseMissingOrSpecialFile(const QString& path);
 
 // What tells one state of a file from another: writing the file, or putting another in its place, changes it.
 struct FileStamp {
