@@ -188,9 +188,8 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
     // Writing past a file-size limit is to fail like any other write, not to end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    RefuseSpecialFile(m_target);
     const QFileInfo old(m_target);
-    if (old.exists() && !old.isFile())
-        throw FileError(m_target, "It is not a regular file.");
     if (old.exists() && !old.isWritable())
         throw FileError(m_target, "It is write-protected.");
 
