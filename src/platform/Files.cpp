@@ -45,7 +45,7 @@ bool MayFollow(const QString& link, const struct stat& entry)
 QString FollowLinks(const QString& path)
 {
     constexpr int kMostLinks = 40;
-    QString file = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    QString file = UntidiedAbsolutePath(path);
     for (int links = 0; links < kMostLinks; ++links) {
         const QByteArray native = QFile::encodeName(file);
         struct stat entry {};
@@ -314,6 +314,11 @@ QString CanonicalPath(const QString& path)
         return file.canonicalFilePath();
     const QString folder = file.absoluteDir().canonicalPath();
     return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
+QString UntidiedAbsolutePath(const QString& path)
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
 
 QString ResourcesFolder()

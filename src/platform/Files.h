@@ -82,6 +82,10 @@ QString ChildPath(const QString& folder, const QString& name);
 // The absolute path with links resolved, as far as it exists. Equal paths mean the same file.
 QString CanonicalPath(const QString& path);
 
+// The path from the root, with its "." and ".." as they stand: after a folder that is a link, ".." leads out
+// of where that link goes, as the kernel reads it, not back to where the path's text would say.
+QString UntidiedAbsolutePath(const QString& path);
+
 QString ResourcesFolder();
 QString PreferencesFolder(); // created when missing
 QString DocumentsFolder();
