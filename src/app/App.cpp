@@ -229,7 +229,7 @@ void App::NewDocument()
 std::optional<OpenFailure> App::OpenFile(const QString& file)
 {
     try {
-        RefuseUnopenable(file);
+        RefuseMissingOrSpecialFile(file);
         ShowDocument(Document::Open(file), QFileInfo(file).absoluteFilePath());
         RecentFilesMgr::Add(file);
         return std::nullopt;

@@ -3,16 +3,7 @@
 #include "model/Document.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
-
 namespace quillory {
-
-void RefuseUnopenable(const QString& file)
-{
-    RefuseSpecialFile(file);
-    if (!QFileInfo::exists(file))
-        throw FileError(file, "There is no such file.");
-}
 
 OpenFailure FailureOf(const QString& file, const std::exception& error)
 {

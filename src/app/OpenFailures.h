@@ -16,9 +16,6 @@ struct OpenFailure {
     bool newerVersion = false; // the document was written by a newer version of the program
 };
 
-// Refuses what is not a regular file that exists, before anything opens it. Throws FileError.
-void RefuseUnopenable(const QString& file);
-
 // The failure that the exception met while opening `file` stands for.
 OpenFailure FailureOf(const QString& file, const std::exception& error);
 

@@ -3,8 +3,6 @@
 #include "import/Decode.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
-
 namespace quillory {
 namespace {
 
@@ -142,9 +140,7 @@ private:
 
 DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path), m_delimiter(delimiter)
 {
-    RefuseSpecialFile(path);
-    if (!QFileInfo::exists(path))
-        throw FileError(path, "There is no such file.");
+    RefuseMissingOrSpecialFile(path);
     if (!m_file.open(QIODevice::ReadOnly))
         throw FileError(path, m_file.errorString());
 

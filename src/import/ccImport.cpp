@@ -198,7 +198,7 @@ void ccImport::ImportFromFile()
     }
 
     // The rows before a failing line stay.
-    Progress progress;
+    ImportProgress progress;
     std::optional<FileError> unreadable;
     Transaction transaction(m_host.quilloryDB());
     try {
@@ -219,7 +219,7 @@ void ccImport::ImportFromFile()
         MsgBox(unreadable->Message());
 }
 
-void ccImport::InsertFile(const Mapping& mapping, Progress& progress)
+void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
 {
     DelimitedFile file(ImportFile->text(), delim());
     RowImport rows(m_host.quilloryDB(), mapping);

@@ -57,12 +57,12 @@ private:
     Mapping CurrentMapping() const;
 
     // How far an import from a file has come.
-    struct Progress {
+    struct ImportProgress {
         int inserted = 0;
         qsizetype line = 0; // where the record last read begins
     };
     void ImportFromFile();
-    void InsertFile(const Mapping& mapping, Progress& progress);
+    void InsertFile(const Mapping& mapping, ImportProgress& progress);
 
     DocumentHost& m_host;
 };

@@ -4,7 +4,6 @@
 #include "platform/Text.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -401,10 +400,8 @@ Attachment::Attachment(Database& db, QString schema, const QString& path, const 
     : m_db(db), m_schema(std::move(schema))
 {
     RefuseSpecialFile(path);
-    // Only a URI can say that a missing file is not to be created. The path is not tidied, so that ".." after
-    // a folder that is a link leads where the kernel takes it.
-    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
-    const QByteArray location = QFile::encodeName(absolute).toPercentEncoding("/");
+    // Only a URI can say that a missing file is not to be created.
+    const QByteArray location = QFile::encodeName(UntidiedAbsolutePath(path)).toPercentEncoding("/");
     const QString uri =
         "file://" + QString::fromLatin1(location) + (access == Access::Read ? "?mode=ro" : "?mode=rw");
     m_db.Execute("ATTACH ? AS " + QuoteIdentifier(m_schema) + " KEY ?", uri, key);

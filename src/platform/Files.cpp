@@ -45,7 +45,7 @@ bool MayFollow(const QString& link, const struct stat& entry)
 QString FollowLinks(const QString& path)
 {
     constexpr int kMostLinks = 40;
-    QString file = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    QString file = UntidiedAbsolutePath(path);
     for (int links = 0; links < kMostLinks; ++links) {
         const QByteArray native = QFile::encodeName(file);
         struct stat entry {};
@@ -188,9 +188,8 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
     // Writing past a file-size limit is to fail like any other write, not to end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    RefuseSpecialFile(m_target);
     const QFileInfo old(m_target);
-    if (old.exists() && !old.isFile())
-        throw FileError(m_target, "It is not a regular file.");
     if (old.exists() && !old.isWritable())
         throw FileError(m_target, "It is write-protected.");
 
@@ -257,6 +256,13 @@ void RefuseSpecialFile(const QString& path)
         throw FileError(path, "It is not a regular file.");
 }
 
+void RefuseMissingOrSpecialFile(const QString& path)
+{
+    RefuseSpecialFile(path);
+    if (!QFileInfo::exists(path))
+        throw FileError(path, "There is no such file.");
+}
+
 std::optional<FileStamp> StampOf(const QString& path)
 {
     struct stat file {};
@@ -308,6 +314,11 @@ QString CanonicalPath(const QString& path)
         return file.canonicalFilePath();
     const QString folder = file.absoluteDir().canonicalPath();
     return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
+QString UntidiedAbsolutePath(const QString& path)
+{
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
 
 QString ResourcesFolder()

@@ -54,6 +54,8 @@ private:
 // opens it. A missing file is not special: opening it will say what is wrong.
 bool IsSpecialFile(const QString& path);
 void RefuseSpecialFile(const QString& path); // throws FileError
+// The same, and a missing file is refused too, where what would open it does not say why. Throws FileError.
+void RefuseMissingOrSpecialFile(const QString& path);
 
 // What tells one state of a file from another: writing the file, or putting another in its place, changes it.
 struct FileStamp {
@@ -79,6 +81,10 @@ QString ChildPath(const QString& folder, const QString& name);
 
 // The absolute path with links resolved, as far as it exists. Equal paths mean the same file.
 QString CanonicalPath(const QString& path);
+
+// The path from the root, with its "." and ".." as they stand: after a folder that is a link, ".." leads out
+// of where that link goes, as the kernel reads it, not back to where the path's text would say.
+QString UntidiedAbsolutePath(const QString& path);
 
 QString ResourcesFolder();
 QString PreferencesFolder(); // created when missing

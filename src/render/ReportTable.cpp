@@ -99,10 +99,6 @@ ReportColumn ColumnOf(const ListFieldsClass& field)
             .shown = field.Show};
 }
 
-} // namespace
-
-namespace {
-
 QString FailureMessage(const DatabaseError& cause)
 {
     if (cause.StoppedForTime())

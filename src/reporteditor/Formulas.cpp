@@ -35,8 +35,7 @@ QString sqlString(const QString& formula)
 FormulaTest TestFormula(Database& db, const QString& formula)
 {
     using namespace ReportSql;
-    QString joined = "SELECT " + EndingOwnLine(formula) + " FROM ";
-    joined.append(kStatsTable).append(kPlayersJoin).append(kGamesJoin);
+    const QString joined = "SELECT " + EndingOwnLine(formula) + " FROM " + JoinedTables();
     std::optional<DatabaseError> refusal;
     for (const QString& query : {sqlString(formula), joined}) {
         try {

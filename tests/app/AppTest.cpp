@@ -63,6 +63,15 @@ QStringList Named(const QList<std::pair<QString, QString>>& failures)
     return lines;
 }
 
+// The same for files that all failed for one reason.
+QStringList Named(const QStringList& files, const QString& reason)
+{
+    QList<std::pair<QString, QString>> failures;
+    for (const QString& file : files)
+        failures.append({file, reason});
+    return Named(failures);
+}
+
 std::function<void(QWidget&)> Click(const QString& button)
 {
     return [button](QWidget& dialog) { Find<QPushButton>(dialog, button).click(); };
@@ -174,10 +183,7 @@ TEST_F(Application, AFifoOrADeviceIsRefusedAndTheProgramGoesOn)
     const QString good = NewFile("Team.qlx");
     app.Launch(special + QStringList{good});
     ASSERT_EQ(user.questions.size(), 1);
-    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), Named({{special[0], kSpecial},
-                                                                 {special[1], kSpecial},
-                                                                 {special[2], kSpecial},
-                                                                 {special[3], kSpecial}}));
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), Named(special, kSpecial));
     ASSERT_EQ(app.Windows().size(), 1);
 
     user.files << FileChoice{special[0]};
@@ -257,19 +263,13 @@ TEST_F(Application, TheFilesOfALaterStartThatDoNotOpenAreNamedInOneMessage)
             files << folder.filePath(QString("Missing %1.qlx").arg(index));
         return files;
     };
-    const auto lines = [&](const QStringList& files) {
-        QStringList named;
-        for (const QString& file : files)
-            named << file + ": " + kMissing;
-        return named;
-    };
 
     app.HandedOver(missing(20));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !user.questions.isEmpty(); }, 5000));
     QTest::qWait(50);
     ASSERT_EQ(user.questions.size(), 1);
     EXPECT_EQ(user.questions[0].message, "20 files could not be opened.");
-    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), lines(missing(20)));
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), Named(missing(20), kMissing));
 
     // A start may name ever so many: those beyond the first are left out, and said to be.
     user.questions.clear();
@@ -279,7 +279,7 @@ TEST_F(Application, TheFilesOfALaterStartThatDoNotOpenAreNamedInOneMessage)
     ASSERT_EQ(user.questions.size(), 1);
     const QString leftOut =
         QString("5000 more files were left out: at most %1 open at once.").arg(App::kMostFilesAtOnce);
-    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), lines(missing(App::kMostFilesAtOnce))
+    EXPECT_EQ(user.questions[0].explanation.split(u'\n'), Named(missing(App::kMostFilesAtOnce), kMissing)
                                                               << "" << leftOut);
     EXPECT_EQ(app.Windows().size(), 1);
 }

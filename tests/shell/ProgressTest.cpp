@@ -178,7 +178,7 @@ TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
     EXPECT_FALSE(desk.window.isVisible());
 }
 
-TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinItsFirstInterval)
+TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinTheTypeAheadTime)
 {
     const auto typeAhead = SetTypeAheadTime(std::chrono::hours(1));
     const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;

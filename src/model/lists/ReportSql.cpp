@@ -43,17 +43,17 @@ QString TotalsExpression(const ListFieldsClass& field, ReportKind kind)
     return kind > ReportKind::Overall ? AddSumToExpression(field.colExpression) : field.colExpression;
 }
 
-QString JoinedTables()
+// What the builder writes after FROM.
+QStringList BuiltFromTables()
 {
-    QString tables = kStatsTable.toString();
-    return tables.append(kPlayersJoin).append(kGamesJoin);
+    return {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()};
 }
 
 // An earlier version let a formula's comment run over the rest of the line, so that no FROM stands outside
 // it. Such a statement is read by the texts that the builder wrote.
 Tail ReadTailAsText(const QString& statement)
 {
-    for (const QString& tables : {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()}) {
+    for (const QString& tables : BuiltFromTables()) {
         const QString usual = " FROM " + tables;
         const qsizetype from = statement.indexOf(usual);
         if (from < 0)
@@ -93,6 +93,12 @@ QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 }
 
 } // namespace
+
+QString JoinedTables()
+{
+    QString tables = kStatsTable.toString();
+    return tables.append(kPlayersJoin).append(kGamesJoin);
+}
 
 QString FromClause(Database& db, const ListClass& report)
 {
@@ -149,7 +155,7 @@ Tail ReadTail(const QString& statement)
     // After a FROM clause of ours everything is the user's, a further JOIN too.
     const QStringView rest = QStringView(statement).sliced(from);
     qsizetype start = -1;
-    for (const QString& tables : {JoinedTables(), kPlayersTable.toString(), kGamesTable.toString()}) {
+    for (const QString& tables : BuiltFromTables()) {
         if (const QString usual = "FROM " + tables; rest.startsWith(usual))
             start = from + usual.size();
     }

@@ -12,6 +12,9 @@ inline constexpr QStringView kGamesJoin = u"LEFT JOIN Games g ON g.ID = s.GameID
 inline constexpr QStringView kPlayersTable = u"Players p ";
 inline constexpr QStringView kGamesTable = u"Games g ";
 
+// Every statistics row with its player and game, under those aliases.
+QString JoinedTables();
+
 // What a report selects from, after FROM. One that names only players, or only games, in its columns and
 // clauses lists all of them; any other takes every statistics row with its player and game.
 QString FromClause(Database& db, const ListClass& report);
