@@ -83,12 +83,15 @@ TEST_F(ListsTest, ClausesAndTotalsComeBackFromAStoredStatement)
     EXPECT_TRUE(older.hasTotals);
 }
 
+// The FROM of a report over the statistics with their players and games.
+constexpr char kJoined[] =
+    "Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+
 // A report that names only players or only games selects from that table alone, so that it lists those
 // without statistics too; everything else takes every statistics row with its player and game.
 TEST_F(ListsTest, AReportSelectsFromTheTablesItsColumnsAndClausesName)
 {
-    const QString joined =
-        "Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+    const QString joined = kJoined;
     const struct {
         QStringList expressions;
         QString clauses;
@@ -174,8 +177,7 @@ TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)
     db.Execute("ALTER TABLE Players ADD COLUMN Nickname VARCHAR NOT NULL DEFAULT ''");
     db.Execute("INSERT INTO Players (ID, Last, Nickname) VALUES (1, 'Abel', 'Ace'), (2, 'Bell', 'Bee'), "
                "(3, 'Cole', 'Cy')");
-    const QString joined =
-        "Stats s LEFT JOIN Players p ON p.ID = s.PlayerID LEFT JOIN Games g ON g.ID = s.GameID ";
+    const QString joined = kJoined;
     const struct {
         QStringList expressions;
         QString clauses;
