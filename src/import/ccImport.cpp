@@ -48,8 +48,9 @@ QString FailureText(const DatabaseError& error, qsizetype line, int inserted)
 {
     if (line == 0)
         return FailureText(error);
+    const QString records = inserted == 1 ? "record" : "records";
     return FailureText(error) +
-           u" (line %1 of the file, after %2 records inserted)"_qs.arg(line).arg(inserted);
+           u" (line %1 of the file, after %2 %3 inserted)"_qs.arg(line).arg(inserted).arg(records);
 }
 
 } // namespace
