@@ -198,7 +198,8 @@ void ccImport::ImportFromFile()
         return;
     }
 
-    // The rows before a failing line stay.
+    // The rows before a failing line stay. Whatever the last run said is no longer so.
+    ImportStatus->clear();
     ImportProgress progress;
     std::optional<FileError> unreadable;
     Transaction transaction(m_host.quilloryDB());
@@ -225,10 +226,7 @@ void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
     DelimitedFile file(ImportFile->text(), delim());
     RowImport rows(m_host.quilloryDB(), mapping);
     // The count of each line is shown whenever the window is drawn, at no cost to the lines in between.
-    const WhenYielding count([&] {
-        if (progress.inserted > 0)
-            ImportStatus->setText(CountText(progress.inserted));
-    });
+    const WhenYielding count([&] { ImportStatus->setText(CountText(progress.inserted)); });
     if (ImportHasHeader->isChecked())
         file.ReadLine();
     while (std::optional<Line> line = file.ReadLine()) {
@@ -237,8 +235,7 @@ void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
         progress.inserted = rows.Inserted();
         Yield();
     }
-    if (progress.inserted > 0)
-        ImportStatus->setText(CountText(progress.inserted));
+    ImportStatus->setText(CountText(progress.inserted));
 }
 
 } // namespace quillory

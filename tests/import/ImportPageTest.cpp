@@ -215,6 +215,25 @@ TEST_F(ImportPage, AStatisticsRowOfNoPlayerOrNoGameStopsTheRunThere)
     }
 }
 
+// A run that inserts nothing says so, and a failure is not hidden by the count of an earlier run.
+TEST_F(ImportPage, EachImportShowsItsOwnResult)
+{
+    const struct {
+        QByteArray file;
+        const char* status;
+    } runs[] = {
+        {"First\nAnn\n", "1 records inserted."},
+        {"First\n", "0 records inserted."},
+        {"First\nBob\nCy\n", "2 records inserted."},
+    };
+    for (const auto& run : runs) {
+        Choose(run.file);
+        page.lbImport->SetCell(0, 2, "First");
+        EXPECT_EQ(Import(), run.status) << run.file.data();
+    }
+    EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann", "Bob", "Cy"));
+}
+
 TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
 {
     Choose("First\nAnn\n");
