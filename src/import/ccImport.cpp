@@ -89,6 +89,8 @@ ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
     lbImport->hooks.takeCellClick = [this](int row, int column) { return ChooseColumn(row, column); };
 
     ConnectCommand(bOpen, &BevelButton::clicked, this, &ccImport::ChooseFile);
+    // The fields are matched to the columns of the table chosen now.
+    ConnectCommand(puImportTable, &PopupMenu::Change, this, &ccImport::ShowFields);
     ConnectCommand(bImport, &BevelButton::clicked, this, &ccImport::ImportFromFile);
 }
 
@@ -109,8 +111,8 @@ void ccImport::SetPositions()
 void ccImport::OpenFromData(const Lines& data, ImportTable table, bool includeKey, size_t recordNumber)
 {
     const auto line = [&](size_t number) { return number < data.size() ? data[number] : Line(); };
-    puImportTable->SetListIndex(static_cast<int>(table));
-    ShowFields(line(0), line(recordNumber), includeKey);
+    m_preview = {line(0), line(recordNumber), includeKey};
+    puImportTable->SetListIndex(static_cast<int>(table)); // which shows them
 }
 
 void ccImport::ImportFromData(const Lines& data)
@@ -138,11 +140,13 @@ void ccImport::ChooseFile()
     const Line first = file.ReadLine().value_or(Line());
     const Line second = file.ReadLine().value_or(Line());
     ImportFile->setText(QFileInfo(choice->path).absoluteFilePath());
-    ShowFields(first, second, false);
+    m_preview = {first, second, false};
+    ShowFields();
 }
 
-void ccImport::ShowFields(const Line& first, const Line& sample, bool includeKey)
+void ccImport::ShowFields()
 {
+    const auto& [first, sample, includeKey] = m_preview;
     QStringList assignable;
     if (cbAutoAssign->isChecked())
         assignable =

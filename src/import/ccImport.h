@@ -51,7 +51,7 @@ signals:
 
 private:
     void ChooseFile();
-    void ShowFields(const Line& first, const Line& sample, bool includeKey);
+    void ShowFields();
     bool ChooseColumn(int row, int column);
     QString TableName() const;
     Mapping CurrentMapping() const;
@@ -65,6 +65,14 @@ private:
     void InsertFile(const Mapping& mapping, ImportProgress& progress);
 
     DocumentHost& m_host;
+
+    // The lines that the grid shows, so that they can be matched to another table's columns.
+    struct Preview {
+        Line first;
+        Line sample;
+        bool includeKey = false;
+    };
+    Preview m_preview;
 };
 
 } // namespace quillory

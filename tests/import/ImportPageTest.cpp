@@ -215,6 +215,19 @@ TEST_F(ImportPage, AStatisticsRowOfNoPlayerOrNoGameStopsTheRunThere)
     }
 }
 
+TEST_F(ImportPage, TheFieldsAreMatchedAgainToTheTableChosenAfterTheFile)
+{
+    Choose("PlayerID\tGameID\tLast\tOpponent\n1\t1\tLee\tOwls\n", ImportTable::Games);
+    EXPECT_THAT(Column(2), ElementsAre("", "", "", "Opponent"));
+    for (const auto& [table, assigned] :
+         {std::pair{ImportTable::Stats, QStringList{"PlayerID", "GameID", "", ""}},
+          {ImportTable::Players, {"", "", "Last", ""}}}) {
+        page.puImportTable->SetListIndex(static_cast<int>(table));
+        EXPECT_EQ(Column(2), assigned);
+        EXPECT_THAT(Column(1), ElementsAre("1", "1", "Lee", "Owls"));
+    }
+}
+
 // A run that inserts nothing says so, and a failure is not hidden by the count of an earlier run.
 TEST_F(ImportPage, EachImportShowsItsOwnResult)
 {
@@ -238,6 +251,7 @@ TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
 {
     Choose("First\nAnn\n");
     page.puImportTable->SetListIndex(static_cast<int>(ImportTable::Games));
+    page.lbImport->SetCell(0, 2, "First");
     EXPECT_EQ(Import(), "Error occurred: table Games has no column named First");
 
     QFile::remove(page.ImportFile->text());
