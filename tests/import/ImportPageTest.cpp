@@ -228,7 +228,7 @@ TEST_F(ImportPage, TheFieldsAreMatchedAgainToTheTableChosenAfterTheFile)
     }
 }
 
-// A run that inserts nothing says so, and a failure is not hidden by the count of an earlier run.
+// A run that inserts nothing says so, rather than leave the count of the run before it standing.
 TEST_F(ImportPage, EachImportShowsItsOwnResult)
 {
     const struct {
