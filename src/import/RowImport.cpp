@@ -83,13 +83,16 @@ bool IsEmpty(const Value& field)
 
 } // namespace
 
-RowImport::RowImport(Database& db, const Mapping& mapping) : m_insert(db.Prepare(InsertStatement(mapping)))
+RowImport::RowImport(Database& db, const Mapping& mapping, Links links)
+    : m_insert(db.Prepare(InsertStatement(mapping)))
 {
     for (qsizetype field = 0; field < mapping.columns.size(); ++field) {
         if (mapping.columns[field].isEmpty())
             continue;
         const auto column = db.FindColumn(mapping.table, mapping.columns[field]).value_or(ColumnSchema());
-        if (const LinkedColumn* link = LinkOf(mapping.table, mapping.columns[field])) {
+        const LinkedColumn* link =
+            links == Links::Checked ? LinkOf(mapping.table, mapping.columns[field]) : nullptr;
+        if (link) {
             // The linked table does not change while the lines are read, and a set answers sooner than it.
             const QString linked = QuoteIdentifier(link->linked);
             QSet<qint64> ids;

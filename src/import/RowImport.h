@@ -21,7 +21,15 @@ struct Mapping {
 // whoever has that ID later. Failures throw DatabaseError.
 class RowImport {
 public:
-    RowImport(Database& db, const Mapping& mapping);
+    // Whether a statistics row must name a player and a game that the document has.
+    enum class Links {
+        Checked,
+        // The lines come from a whole other document, whose players, games and statistics come in together
+        // and keep their links, as they were there.
+        AsTheyCome,
+    };
+
+    RowImport(Database& db, const Mapping& mapping, Links links = Links::Checked);
 
     // A line with nothing in it is passed over.
     void Insert(Line line);

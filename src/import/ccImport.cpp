@@ -121,7 +121,7 @@ void ccImport::ImportFromData(const Lines& data)
     if (mapping.IsEmpty())
         throw Error(kNothingAssigned);
     try {
-        RowImport rows(m_host.quilloryDB(), mapping);
+        RowImport rows(m_host.quilloryDB(), mapping, RowImport::Links::AsTheyCome);
         for (size_t line = ImportHasHeader->isChecked() ? 1 : 0; line < data.size(); ++line) {
             rows.Insert(data[line]);
             Yield();

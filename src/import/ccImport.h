@@ -42,7 +42,8 @@ public:
     // is a field assigned to the table's ID.
     void OpenFromData(const Lines& data, ImportTable table, bool includeKey, size_t recordNumber);
 
-    // Inserts the lines within the caller's transaction. Throws Error.
+    // Inserts the lines of another document, whose players, games and statistics come in together, within the
+    // caller's transaction. Throws Error.
     void ImportFromData(const Lines& data);
 
 signals:
