@@ -149,6 +149,16 @@ DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path
         m_utf16.emplace(QStringDecoder::Utf16);
     else if (mark == "\xef\xbb\xbf")
         m_file.skip(mark.size());
+
+    // Decided once, so that a record of a Windows-1252 file whose bytes happen to be UTF-8 reads like the
+    // rest, and the preview reads as the import will.
+    const bool utf8 = m_utf16 || mark == "\xef\xbb\xbf" || ReadsAsUtf8(m_file);
+    constexpr auto kEachRecordAlone =
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+    m_decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8, kEachRecordAlone)
+                     : QStringDecoder("windows-1252", kEachRecordAlone);
+    if (!m_decoder.isValid())
+        m_decoder = QStringDecoder(QStringDecoder::Latin1, kEachRecordAlone);
 }
 
 std::optional<Line> DelimitedFile::ReadLine()
@@ -174,7 +184,7 @@ std::optional<Line> DelimitedFile::ReadLine()
     if (quoted)
         m_nextLine += LineEnds(bytes);
     m_next += length;
-    return SplitLine(DecodeUtf8Or("windows-1252", bytes), m_delimiter);
+    return SplitLine(QString(m_decoder.decode(bytes)), m_delimiter);
 }
 
 bool DelimitedFile::ReadMore()

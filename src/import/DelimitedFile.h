@@ -20,8 +20,8 @@ Line SplitLine(QStringView record, QChar delimiter);
 
 // Records end where a line ends (CR, LF or both), except inside a quoted field that goes on past the line end
 // and closes properly; so a quote that does not close leaves its own line standing alone, and the lines after
-// it read as they would without it. The text is UTF-16 if a byte-order mark says so, else UTF-8, else
-// Windows-1252. Failures throw FileError.
+// it read as they would without it. The whole text is in one encoding: UTF-16 or UTF-8 if a byte-order mark
+// says so, else UTF-8 if every byte of the file is that, else Windows-1252. Failures throw FileError.
 class DelimitedFile {
 public:
     DelimitedFile(const QString& path, QChar delimiter);
@@ -39,7 +39,8 @@ private:
     QFile m_file;
     QChar m_delimiter;
     std::optional<QStringDecoder> m_utf16;
-    QByteArray m_bytes; // UTF-16 is held as UTF-8
+    QStringDecoder m_decoder; // of a record's bytes
+    QByteArray m_bytes;       // UTF-16 is held as UTF-8
     qsizetype m_next = 0;
     qsizetype m_nextLine = 1; // the line on which m_next stands
     qsizetype m_lineNumber = 0;

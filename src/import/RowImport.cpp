@@ -2,10 +2,34 @@
 
 #include "model/db/SqlText.h"
 
+#include <QSet>
+
 namespace quillory {
 namespace {
 
 constexpr int kGeneralError = 1;
+
+// Columns that name a row of another table by its ID.
+struct LinkedColumn {
+    const char* table;
+    const char* column;
+    const char* linked;
+    const char* noun; // of a row of `linked`, for the user
+};
+constexpr LinkedColumn kLinkedColumns[] = {
+    {"Stats", "PlayerID", "Players", "player"},
+    {"Stats", "GameID", "Games", "game"},
+};
+
+const LinkedColumn* LinkOf(const QString& table, const QString& column)
+{
+    for (const LinkedColumn& link : kLinkedColumns) {
+        if (table.compare(link.table, Qt::CaseInsensitive) == 0 &&
+            column.compare(link.column, Qt::CaseInsensitive) == 0)
+            return &link;
+    }
+    return nullptr;
+}
 
 QString InsertStatement(const Mapping& mapping)
 {
@@ -59,15 +83,43 @@ bool IsEmpty(const Value& field)
 
 } // namespace
 
-RowImport::RowImport(Database& db, const Mapping& mapping) : m_insert(db.Prepare(InsertStatement(mapping)))
+RowImport::RowImport(Database& db, const Mapping& mapping, Links links)
+    : m_insert(db.Prepare(InsertStatement(mapping)))
 {
     for (qsizetype field = 0; field < mapping.columns.size(); ++field) {
         if (mapping.columns[field].isEmpty())
             continue;
         const auto column = db.FindColumn(mapping.table, mapping.columns[field]).value_or(ColumnSchema());
+        const LinkedColumn* link =
+            links == Links::Checked ? LinkOf(mapping.table, mapping.columns[field]) : nullptr;
+        if (link) {
+            // The linked table does not change while the lines are read, and a set answers sooner than it.
+            const QString linked = QuoteIdentifier(link->linked);
+            QSet<qint64> ids;
+            for (const Record row : db.Query("SELECT ID FROM " + linked))
+                ids.insert(row[0].Id());
+            m_links.push_back({m_targets.size(), link->noun, std::move(ids),
+                               db.Prepare("SELECT 1 FROM " + linked + " WHERE ID = ?")});
+        }
         m_targets.push_back({size_t(field), column.Type == FieldType::Boolean,
                              HasNumericAffinity(column.DeclaredType), WhenEmpty(db, column)});
     }
+}
+
+void RowImport::RequireLinkedRows()
+{
+    // A row without a value is the engine's to refuse, and an ID in another form than a whole number the
+    // engine's to compare.
+    QStringList missing;
+    for (Link& link : m_links) {
+        const Value& id = m_values[link.value];
+        const auto* number = std::get_if<qint64>(&id.Stored());
+        const bool found = number ? link.ids.contains(*number) : link.exists.Query({id}).RecordCount() > 0;
+        if (!found && !id.IsNull())
+            missing << u"no %1 %2"_qs.arg(link.noun, id.Text());
+    }
+    if (!missing.isEmpty())
+        throw DatabaseError(kGeneralError, missing.join(" and ") + " in this document");
 }
 
 void RowImport::Insert(Line line)
@@ -96,6 +148,7 @@ void RowImport::Insert(Line line)
         else
             m_values.push_back(std::move(field));
     }
+    RequireLinkedRows();
     m_insert.Execute(m_values);
     ++m_inserted;
 }

@@ -48,8 +48,9 @@ QString FailureText(const DatabaseError& error, qsizetype line, int inserted)
 {
     if (line == 0)
         return FailureText(error);
+    const QString records = inserted == 1 ? "record" : "records";
     return FailureText(error) +
-           u" (line %1 of the file, after %2 records inserted)"_qs.arg(line).arg(inserted);
+           u" (line %1 of the file, after %2 %3 inserted)"_qs.arg(line).arg(inserted).arg(records);
 }
 
 } // namespace
@@ -88,6 +89,8 @@ ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
     lbImport->hooks.takeCellClick = [this](int row, int column) { return ChooseColumn(row, column); };
 
     ConnectCommand(bOpen, &BevelButton::clicked, this, &ccImport::ChooseFile);
+    // The fields are matched to the columns of the table chosen now.
+    ConnectCommand(puImportTable, &PopupMenu::Change, this, &ccImport::ShowFields);
     ConnectCommand(bImport, &BevelButton::clicked, this, &ccImport::ImportFromFile);
 }
 
@@ -108,8 +111,8 @@ void ccImport::SetPositions()
 void ccImport::OpenFromData(const Lines& data, ImportTable table, bool includeKey, size_t recordNumber)
 {
     const auto line = [&](size_t number) { return number < data.size() ? data[number] : Line(); };
-    puImportTable->SetListIndex(static_cast<int>(table));
-    ShowFields(line(0), line(recordNumber), includeKey);
+    m_preview = {line(0), line(recordNumber), includeKey};
+    puImportTable->SetListIndex(static_cast<int>(table)); // which shows them
 }
 
 void ccImport::ImportFromData(const Lines& data)
@@ -118,7 +121,7 @@ void ccImport::ImportFromData(const Lines& data)
     if (mapping.IsEmpty())
         throw Error(kNothingAssigned);
     try {
-        RowImport rows(m_host.quilloryDB(), mapping);
+        RowImport rows(m_host.quilloryDB(), mapping, RowImport::Links::AsTheyCome);
         for (size_t line = ImportHasHeader->isChecked() ? 1 : 0; line < data.size(); ++line) {
             rows.Insert(data[line]);
             Yield();
@@ -137,11 +140,13 @@ void ccImport::ChooseFile()
     const Line first = file.ReadLine().value_or(Line());
     const Line second = file.ReadLine().value_or(Line());
     ImportFile->setText(QFileInfo(choice->path).absoluteFilePath());
-    ShowFields(first, second, false);
+    m_preview = {first, second, false};
+    ShowFields();
 }
 
-void ccImport::ShowFields(const Line& first, const Line& sample, bool includeKey)
+void ccImport::ShowFields()
 {
+    const auto& [first, sample, includeKey] = m_preview;
     QStringList assignable;
     if (cbAutoAssign->isChecked())
         assignable =
@@ -197,7 +202,8 @@ void ccImport::ImportFromFile()
         return;
     }
 
-    // The rows before a failing line stay.
+    // The rows before a failing line stay. Whatever the last run said is no longer so.
+    ImportStatus->clear();
     ImportProgress progress;
     std::optional<FileError> unreadable;
     Transaction transaction(m_host.quilloryDB());
@@ -224,10 +230,7 @@ void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
     DelimitedFile file(ImportFile->text(), delim());
     RowImport rows(m_host.quilloryDB(), mapping);
     // The count of each line is shown whenever the window is drawn, at no cost to the lines in between.
-    const WhenYielding count([&] {
-        if (progress.inserted > 0)
-            ImportStatus->setText(CountText(progress.inserted));
-    });
+    const WhenYielding count([&] { ImportStatus->setText(CountText(progress.inserted)); });
     if (ImportHasHeader->isChecked())
         file.ReadLine();
     while (std::optional<Line> line = file.ReadLine()) {
@@ -236,8 +239,7 @@ void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
         progress.inserted = rows.Inserted();
         Yield();
     }
-    if (progress.inserted > 0)
-        ImportStatus->setText(CountText(progress.inserted));
+    ImportStatus->setText(CountText(progress.inserted));
 }
 
 } // namespace quillory

@@ -42,7 +42,8 @@ public:
     // is a field assigned to the table's ID.
     void OpenFromData(const Lines& data, ImportTable table, bool includeKey, size_t recordNumber);
 
-    // Inserts the lines within the caller's transaction. Throws Error.
+    // Inserts the lines of another document, whose players, games and statistics come in together, within the
+    // caller's transaction. Throws Error.
     void ImportFromData(const Lines& data);
 
 signals:
@@ -51,7 +52,7 @@ signals:
 
 private:
     void ChooseFile();
-    void ShowFields(const Line& first, const Line& sample, bool includeKey);
+    void ShowFields();
     bool ChooseColumn(int row, int column);
     QString TableName() const;
     Mapping CurrentMapping() const;
@@ -65,6 +66,14 @@ private:
     void InsertFile(const Mapping& mapping, ImportProgress& progress);
 
     DocumentHost& m_host;
+
+    // The lines that the grid shows, so that they can be matched to another table's columns.
+    struct Preview {
+        Line first;
+        Line sample;
+        bool includeKey = false;
+    };
+    Preview m_preview;
 };
 
 } // namespace quillory

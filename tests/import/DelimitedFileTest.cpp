@@ -146,6 +146,28 @@ TEST(DelimitedFile, ReadsEveryLineEndAndEncodingAlike)
     EXPECT_THAT(LinesOf({}), IsEmpty());
 }
 
+// Bytes of Windows-1252 may happen to be UTF-8 in one record ("Ã©" is the UTF-8 of "é"), and the one that
+// shows otherwise may come last, after many reads of the file.
+TEST(DelimitedFile, AFileIsReadInOneEncodingFromItsFirstRecordOn)
+{
+    const QByteArray filler = QByteArray("a\tb\n").repeated(50'000);
+    for (const QByteArray& bytes : {QByteArray("\xc3\xa9\tx\n" + filler +
+                                               "Pe\xf1"
+                                               "a\n"),
+                                    QByteArray("Pe\xf1"
+                                               "a\n" +
+                                               filler + "\xc3\xa9\tx\n")}) {
+        const QStringList lines = LinesOf(bytes);
+        EXPECT_EQ(lines.first(), bytes.startsWith('P') ? u"Peña"_qs : u"Ã©|x"_qs);
+        EXPECT_EQ(lines.last(), bytes.startsWith('P') ? u"Ã©|x"_qs : u"Peña"_qs);
+    }
+
+    // A preview reads only the first record, and reads it as the import will.
+    const QTemporaryDir folder;
+    DelimitedFile preview(FileWith(folder, "\xc3\xa9\n" + filler + "\x80\n"), u'\t');
+    EXPECT_EQ(Joined(preview.ReadLine().value()), u"Ã©"_qs);
+}
+
 TEST(DelimitedFile, NothingIsCutWhereOneReadEndsAndTheNextBegins)
 {
     const QString line = u"a⚾😀é"_qs.repeated(40'000);

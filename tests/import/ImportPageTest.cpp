@@ -33,6 +33,15 @@ protected:
     QStringList Column(int column) const { return ColumnTexts(*page.lbImport, column); }
     QStringList Stored(const QString& sql) { return Rows(host.quilloryDB(), sql); }
 
+    // Players and games with these IDs, for statistics to belong to.
+    void Season(std::initializer_list<int> players, std::initializer_list<int> games)
+    {
+        for (const int player : players)
+            host.quilloryDB().Execute("INSERT INTO Players (ID) VALUES (?)", player);
+        for (const int game : games)
+            host.quilloryDB().Execute("INSERT INTO Games (ID) VALUES (?)", game);
+    }
+
     ScriptedUser user;
     TestHost host;
     ccImport page{host};
@@ -146,10 +155,11 @@ TEST_F(ImportPage, TheCountIsDrawnAsItStandsAfterEachLine)
 
 TEST_F(ImportPage, AnEmptyNumberTakesItsDefaultOrStopsTheRun)
 {
+    Season({1, 3}, {2});
     Choose("PlayerID\tGameID\tRuns\tIP\n1\t2\t\t5.5\n\t2\t3\t0\n3\t2\t1\t0\n", ImportTable::Stats);
     EXPECT_EQ(Import(),
               "Error occurred: NOT NULL constraint failed: Stats.PlayerID (line 3 of the file, after 1 "
-              "records inserted)");
+              "record inserted)");
     EXPECT_THAT(ClippedCaptions(page), IsEmpty());
     EXPECT_THAT(Stored("SELECT PlayerID, Runs, typeof(Runs), typeof(IP) FROM Stats"),
                 ElementsAre("1|0|integer|real"));
@@ -164,16 +174,84 @@ TEST_F(ImportPage, AShortLineStopsTheRunAndTheRowsBeforeItStay)
 {
     Choose("First\tLast\nAnn\tLee\nBob\nCy\tYoung\n");
     EXPECT_EQ(Import(),
-              "Error occurred: 1 values for 2 columns (line 3 of the file, after 1 records inserted)");
+              "Error occurred: 1 values for 2 columns (line 3 of the file, after 1 record inserted)");
     EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann"));
     EXPECT_EQ(imported.size(), 1);
     EXPECT_FALSE(host.quilloryDB().InTransaction());
+}
+
+// Statistics imported before their players or games would go to whoever has those IDs later.
+TEST_F(ImportPage, AStatisticsRowOfNoPlayerOrNoGameStopsTheRunThere)
+{
+    const struct {
+        const char* row;
+        const char* reason;
+    } strays[] = {
+        {"9\t1\t1", "no player 9"},
+        {"1\t9\t1", "no game 9"},
+        {"9\t8\t1", "no player 9 and no game 8"},
+    };
+    const QByteArrayList fine = {"1\t1\t1", "2\t1\t2", "1\t2\t3", "2\t2\t4"};
+    Season({1, 2}, {1, 2});
+    for (const auto& stray : strays) {
+        for (const qsizetype at : {0, 2, 4}) { // first, middle, last
+            SCOPED_TRACE(u"%1 at %2"_qs.arg(stray.row).arg(at).toStdString());
+            host.quilloryDB().Execute("DELETE FROM Stats");
+            host.saved = true;
+            QByteArrayList rows = fine;
+            rows.insert(at, stray.row);
+            Choose("PlayerID\tGameID\tRuns\n" + rows.join('\n'), ImportTable::Stats);
+
+            EXPECT_EQ(
+                Import(),
+                u"Error occurred: %1 in this document (line %2 of the file, after %3 records inserted)"_qs
+                    .arg(stray.reason)
+                    .arg(at + 2)
+                    .arg(at));
+            EXPECT_EQ(Stored("SELECT PlayerID, GameID, Runs FROM Stats").join(u'\n').toUtf8(),
+                      fine.first(at).join('\n').replace('\t', '|'));
+            EXPECT_EQ(host.saved, at == 0);
+        }
+    }
+}
+
+TEST_F(ImportPage, TheFieldsAreMatchedAgainToTheTableChosenAfterTheFile)
+{
+    Choose("PlayerID\tGameID\tLast\tOpponent\n1\t1\tLee\tOwls\n", ImportTable::Games);
+    EXPECT_THAT(Column(2), ElementsAre("", "", "", "Opponent"));
+    for (const auto& [table, assigned] :
+         {std::pair{ImportTable::Stats, QStringList{"PlayerID", "GameID", "", ""}},
+          {ImportTable::Players, {"", "", "Last", ""}}}) {
+        page.puImportTable->SetListIndex(static_cast<int>(table));
+        EXPECT_EQ(Column(2), assigned);
+        EXPECT_THAT(Column(1), ElementsAre("1", "1", "Lee", "Owls"));
+    }
+}
+
+// A run that inserts nothing says so, rather than leave the count of the run before it standing.
+TEST_F(ImportPage, EachImportShowsItsOwnResult)
+{
+    const struct {
+        QByteArray file;
+        const char* status;
+    } runs[] = {
+        {"First\nAnn\n", "1 records inserted."},
+        {"First\n", "0 records inserted."},
+        {"First\nBob\nCy\n", "2 records inserted."},
+    };
+    for (const auto& run : runs) {
+        Choose(run.file);
+        page.lbImport->SetCell(0, 2, "First");
+        EXPECT_EQ(Import(), run.status) << run.file.data();
+    }
+    EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann", "Bob", "Cy"));
 }
 
 TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
 {
     Choose("First\nAnn\n");
     page.puImportTable->SetListIndex(static_cast<int>(ImportTable::Games));
+    page.lbImport->SetCell(0, 2, "First");
     EXPECT_EQ(Import(), "Error occurred: table Games has no column named First");
 
     QFile::remove(page.ImportFile->text());

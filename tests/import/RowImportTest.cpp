@@ -55,5 +55,42 @@ TEST(RowImport, StoresEachFieldAsTheEngineStoresItsText)
     EXPECT_EQ(rows.Inserted(), std::ssize(texts));
 }
 
+// An ID in any form that the engine reads as a player's counts as that player's.
+TEST(RowImport, AStatisticsRowNamesAPlayerAndAGameThatAreThere)
+{
+    Database db;
+    db.Execute("CREATE TABLE Players (ID integer NOT NULL PRIMARY KEY)");
+    db.Execute("CREATE TABLE Games (ID integer NOT NULL PRIMARY KEY)");
+    db.Execute("CREATE TABLE Stats (ID integer NOT NULL PRIMARY KEY, PlayerID integer NOT NULL, "
+               "GameID integer NOT NULL)");
+    db.Execute("INSERT INTO Players (ID) VALUES (2)");
+    db.Execute("INSERT INTO Games (ID) VALUES (5)");
+    RowImport rows(db, {"stats", {"playerid", "GameID"}});
+
+    const struct {
+        const char* player;
+        const char* game;
+        const char* refusal; // none when the row is taken
+    } lines[] = {
+        {"2", "5", nullptr},
+        {"2.0", "05", nullptr},
+        {"3", "5", "no player 3 in this document"},
+        {"2", "x", "no game x in this document"},
+        {" 2", "-5", "no game -5 in this document"},
+        {"7", "-5", "no player 7 and no game -5 in this document"},
+        {"", "5", "NOT NULL constraint failed: Stats.PlayerID"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.player);
+        try {
+            rows.Insert(LineOf({line.player, line.game}));
+            EXPECT_EQ(line.refusal, nullptr);
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.EngineMessage(), line.refusal);
+        }
+    }
+    EXPECT_EQ(db.QueryValue("SELECT group_concat(PlayerID || ':' || GameID) FROM Stats").Text(), "2:5,2:5");
+}
+
 } // namespace
 } // namespace quillory
