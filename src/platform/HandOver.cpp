@@ -114,8 +114,9 @@ HandOverResult HandOver(const QString& name, const QStringList& files, int patie
                             socket.error() == QLocalSocket::ConnectionRefusedError;
         return nobody ? HandOverResult::NoProgram : HandOverResult::NoAnswer;
     }
-    // A program that closes the connection unanswered has ended, or was killed, and takes nothing more. One
-    // that keeps it open may still be busy.
+    // A program that closes the connection unanswered was killed or has ended, unless it only dropped this
+    // start among too many or too slow ones, which Listen() finds out. One that keeps it open may still be
+    // busy.
     const auto unanswered = [&] {
         return socket.state() == QLocalSocket::ConnectedState ? HandOverResult::NoAnswer
                                                               : HandOverResult::NoProgram;

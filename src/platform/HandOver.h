@@ -15,7 +15,7 @@ QString HandOverName(const QString& preferencesFolder);
 
 enum class HandOverResult {
     Delivered, // the running program has taken the files
-    NoProgram, // nothing listens, or the program has gone: it was killed, or ended without taking the files
+    NoProgram, // nothing listens, or the program closed the connection unanswered: killed, or ended
     NoAnswer,  // a program listens but did not take the message in time
 };
 

@@ -194,6 +194,27 @@ TEST_F(HandOverTest, TheAnswerGoesOnlyOnceTheFilesHaveBeenTaken)
     EXPECT_EQ(InOtherStart([&] { return start.get(); }), HandOverResult::Delivered);
 }
 
+// The program closes this start's connection unanswered, yet it runs: the start must not take its name.
+TEST_F(HandOverTest, AStartDroppedAmongTooManyLeavesTheNameToTheProgram)
+{
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int peer = 0; peer < 8; ++peer) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    QTest::qWait(100);
+    EXPECT_TRUE(InOtherStart([&] {
+        HandOverServer start;
+        return !HandOverOrListen(start, name, {"/a.qlx"}, 1000) && !start.IsListening();
+    }));
+    idle.clear();
+    QTest::qWait(100);
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/b.qlx"}); }), HandOverResult::Delivered);
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.takeFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
 TEST_F(HandOverTest, TheSocketIsTheUsersAlone)
 {
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
