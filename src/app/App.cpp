@@ -77,10 +77,15 @@ void App::Launch(const QStringList& documents)
         m_fontReader->start();
     }
     RecentFilesMgr::Load();
-    if (documents.isEmpty())
+    if (documents.isEmpty()) {
         NewDocument();
-    else
-        OpenDocuments(Bounded(documents));
+    } else if (const QList<OpenFailure> failures = OpenDocuments(Bounded(documents));
+               m_windows.empty() && std::ranges::any_of(failures, &OpenFailure::newerVersion)) {
+        // Started for a document of a newer version and for nothing else that opens, the program has nothing
+        // to show. Once it runs, such a document is refused alone like any other.
+        User().RequestQuit();
+        return;
+    }
     ShowStartWindowIfAlone();
 }
 
@@ -134,10 +139,9 @@ void App::Quit()
         if (Windows().contains(window) && !window->close())
             return;
     }
-    // Another document may have been opened while a save prompt was waiting, and then the quit ends here. The
-    // files of a later start open first; that start may as well have wanted only the window in front.
+    // Another document may have been opened while a save prompt was waiting, and then the quit ends here. So
+    // it does when a later start came meanwhile: that start gets its window.
     if (!m_windows.empty() || !m_handedOver.isEmpty()) {
-        m_quitWaits = m_windows.empty();
         m_putOffWork.start();
         return;
     }
@@ -240,7 +244,7 @@ std::optional<OpenFailure> App::OpenFile(const QString& file)
 }
 
 // As the document events of a launch, each of which reads the preferences afresh.
-void App::OpenDocuments(const Start& start)
+QList<OpenFailure> App::OpenDocuments(const Start& start)
 {
     QList<OpenFailure> failures;
     for (const QString& file : start.files) {
@@ -249,6 +253,7 @@ void App::OpenDocuments(const Start& start)
             failures << *failure;
     }
     Report(failures, start.leftOut);
+    return failures;
 }
 
 void App::OpenChosenFile(const QString& file)
@@ -262,9 +267,6 @@ void App::Report(const QList<OpenFailure>& failures, qsizetype leftOut)
     if (failures.isEmpty() && leftOut == 0)
         return;
     User().Ask(CouldNotOpen(failures, leftOut, kMostFilesAtOnce), nullptr);
-    // A document of a newer version is refused alone. As the only one, it ends the program.
-    if (m_windows.empty() && std::ranges::any_of(failures, &OpenFailure::newerVersion))
-        User().RequestQuit();
 }
 
 wMainWin& App::ShowDocument(std::unique_ptr<Document> document, const QString& file)
@@ -310,30 +312,28 @@ void App::DoPutOffWork()
     if (!m_handedOver.isEmpty() && (QApplication::activeModalWidget() || QApplication::activePopupWidget()))
         return;
     m_putOffWork.stop();
-    const bool opened = OpenHandedOver();
-    // A quit that a later start interrupted goes on once its files are open, unless one of them opened. So
-    // does one that was asked for meanwhile: the start has been told that its files are taken.
-    const bool quitWaits = std::exchange(m_quitWaits, false);
-    if ((std::exchange(m_quitRequested, false) || quitWaits) && !opened)
+    // A later start that came before the quit could run keeps the program: the start has been told that its
+    // files are taken.
+    const bool laterStart = !m_handedOver.isEmpty();
+    OpenHandedOver();
+    if (std::exchange(m_quitRequested, false) && !laterStart)
         Quit();
 }
 
-// Whether a document opened.
-bool App::OpenHandedOver()
+// Each start gets a window: the newest document that it opened, or else the one in front, which is the Start
+// window when no document is left.
+void App::OpenHandedOver()
 {
-    bool opened = false;
     while (!m_handedOver.isEmpty()) {
         const Start start = m_handedOver.takeFirst();
         const wMainWin* newest = m_windows.empty() ? nullptr : m_windows.back().get();
         RunCommand([&] { OpenDocuments(start); });
-        if (!m_windows.empty() && m_windows.back().get() != newest) {
+        if (!m_windows.empty() && m_windows.back().get() != newest)
             m_frontWindow = m_windows.back().get();
-            opened = true;
-        }
+        ShowStartWindowIfAlone();
         if (QWidget* window = FrontWindow())
             WindowMenuManager::Show(*window);
     }
-    return opened;
 }
 
 QWidget* App::FrontWindow()

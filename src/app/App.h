@@ -37,7 +37,7 @@ public:
     void MenuAction_FileNew();
 
     // Closes every document and ends the program, unless the user cancels or a save fails. A later start that
-    // hands files over meanwhile has them opened first, and the quit ends there if one of them opened.
+    // hands files over meanwhile keeps the program: it gets its documents, or else the Start window.
     void Quit();
 
     // The same, once the running command has ended.
@@ -46,8 +46,9 @@ public:
     // The open document windows, oldest first.
     QList<wMainWin*> Windows() const;
 
-    // A later start of the program handed its files over: they open as at launch, once no command runs, and
-    // the window in front comes forward. Without files only that.
+    // A later start of the program handed its files over: they open once no command runs, and the start's
+    // window comes forward, the newest document that it opened or else the window in front. Without files
+    // only that. Every start so leaves the program with a window, the Start window when no document is left.
     void HandedOver(const QStringList& files);
 
 signals:
@@ -67,14 +68,14 @@ private:
     void BindCommands();
     void NewDocument();
     std::optional<OpenFailure> OpenFile(const QString& file);
-    void OpenDocuments(const Start& start);
+    QList<OpenFailure> OpenDocuments(const Start& start);
     void OpenChosenFile(const QString& file);
     void Report(const QList<OpenFailure>& failures, qsizetype leftOut);
     wMainWin& ShowDocument(std::unique_ptr<Document> document, const QString& file);
     void WindowClosed(const wMainWin* window);
     void ShowStartWindowIfAlone();
     void DoPutOffWork();
-    bool OpenHandedOver();
+    void OpenHandedOver();
     QWidget* FrontWindow();
 
     std::unique_ptr<StartWindow> m_startWindow; // built when it is first shown
@@ -85,7 +86,6 @@ private:
     QPointer<wMainWin> m_frontWindow;
     bool m_quitRequested = false;
     bool m_quitting = false;
-    bool m_quitWaits = false; // for the files that a later start handed over while the quit ran
     std::unique_ptr<QThread> m_fontReader;
 };
 

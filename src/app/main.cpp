@@ -25,7 +25,7 @@ int main(int argc, char** argv)
 
     App app;
     const DialogUser user([&] { app.RequestQuit(); });
-    // From here on a later start that was not answered opens its files itself.
+    // From here on a later start that was not answered opens its files itself and listens in its place.
     QObject::connect(&app, &App::Finished, &application, [&] {
         handOver.Close();
         QApplication::exit();

@@ -114,14 +114,21 @@ HandOverResult HandOver(const QString& name, const QStringList& files, int patie
                             socket.error() == QLocalSocket::ConnectionRefusedError;
         return nobody ? HandOverResult::NoProgram : HandOverResult::NoAnswer;
     }
+    // A program that closes the connection unanswered was killed or has ended, unless it only dropped this
+    // start among too many or too slow ones, which Listen() finds out. One that keeps it open may still be
+    // busy.
+    const auto unanswered = [&] {
+        return socket.state() == QLocalSocket::ConnectedState ? HandOverResult::NoAnswer
+                                                              : HandOverResult::NoProgram;
+    };
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-            return HandOverResult::NoAnswer;
+            return unanswered();
     }
     while (socket.bytesAvailable() < kAnswer.size()) {
         if (!socket.waitForReadyRead(int(deadline.remainingTime())))
-            return HandOverResult::NoAnswer;
+            return unanswered();
     }
     return socket.read(kAnswer.size()) == kAnswer ? HandOverResult::Delivered : HandOverResult::NoAnswer;
 }
@@ -219,6 +226,7 @@ bool HandOverOrListen(HandOverServer& server, const QString& name, const QString
     case HandOverResult::Delivered:
         return true;
     case HandOverResult::NoProgram:
+        // Listen looks once more, so a program that merely dropped this start keeps its name.
         if (locked)
             server.Listen(name);
         return false;

@@ -15,7 +15,7 @@ QString HandOverName(const QString& preferencesFolder);
 
 enum class HandOverResult {
     Delivered, // the running program has taken the files
-    NoProgram, // nothing listens, or what is left of a program that was killed
+    NoProgram, // nothing listens, or the program closed the connection unanswered: killed, or ended
     NoAnswer,  // a program listens but did not take the message in time
 };
 
@@ -57,8 +57,9 @@ private:
 };
 
 // What a start does first: it hands its files to the program that already runs and is then done (true), or
-// else makes `server` listen on `name` and goes on as a program of its own (false). Of starts at one moment
-// only one listens; one that waited `patienceMs` for the others in vain goes on without listening.
+// else makes `server` listen on `name` and goes on as a program of its own (false), also when that program
+// went away while the start waited for its answer. Of starts at one moment only one listens; one that waited
+// `patienceMs` for the others in vain, or for a program that is busy, goes on without listening.
 bool HandOverOrListen(HandOverServer& server, const QString& name, const QStringList& files,
                       int patienceMs = 5000);
 

@@ -83,6 +83,15 @@ QWidget& TheStartWindow()
     return **std::ranges::find(windows, "StartWindow", &QObject::objectName);
 }
 
+// The program builds its Start window only when it first shows it.
+bool StartWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::any_of(windows, [](const QWidget* window) {
+        return window->objectName() == "StartWindow" && window->isVisible();
+    });
+}
+
 class Application : public testing::Test {
 protected:
     Application()
@@ -219,39 +228,48 @@ TEST_F(Application, AFileThatDoesNotOpenIsNamedWithItsReason)
     EXPECT_EQ(app.Windows().size(), 1);
 }
 
-TEST_F(Application, ADocumentOfANewerVersionIsRefusedAloneWhileOthersAreOpen)
+// A program started for a document of a newer version alone has nothing to show and ends. Once it runs, such
+// a document is refused alone, also when only the Start window is left.
+TEST_F(Application, ADocumentOfANewerVersionIsRefusedAloneOnceTheProgramRuns)
 {
     const QString future = NewFile("Future.qlx", 99);
     const QString team = NewFile("Team.qlx");
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"a later start", [&] { app.HandedOver({future}); }},
+    const std::pair<const char*, std::function<void(QWidget&)>> ways[] = {
+        {"a later start", [&](QWidget&) { app.HandedOver({future}); }},
         {"File > Open",
-         [&] {
+         [&](QWidget& front) {
              user.files << FileChoice{future};
-             DispatchMenuItem(app.Windows().constFirst(), "FileOpen");
+             DispatchMenuItem(&front, "FileOpen");
          }},
         {"Open Recent",
-         [&] {
+         [&](QWidget&) {
              QFileOpenEvent recent(future);
              QCoreApplication::sendEvent(qApp, &recent);
          }},
     };
+    app.Launch({future});
+    EXPECT_THAT(user.messages, ElementsAre(kNewer));
+    EXPECT_TRUE(user.quitRequested);
+
+    user.quitRequested = false;
+    user.messages.clear();
     app.Launch({future, team});
     EXPECT_THAT(user.messages, ElementsAre(kNewer));
-    for (const auto& [what, open] : ways) {
-        user.messages.clear();
-        open();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !user.messages.isEmpty(); }, 5000)) << what;
-        QTest::qWait(50);
-        EXPECT_THAT(user.messages, ElementsAre(kNewer)) << what;
-        EXPECT_EQ(app.Windows().size(), 1) << what;
-        EXPECT_FALSE(user.quitRequested) << what;
+    for (const bool documentOpen : {true, false}) {
+        if (!documentOpen)
+            app.Windows().constFirst()->close();
+        for (const auto& [what, open] : ways) {
+            user.messages.clear();
+            open(documentOpen ? *app.Windows().constFirst() : TheStartWindow());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !user.messages.isEmpty(); }, 5000)) << what;
+            QTest::qWait(50);
+            EXPECT_THAT(user.messages, ElementsAre(kNewer)) << what;
+            EXPECT_EQ(app.Windows().size(), documentOpen ? 1 : 0) << what;
+            EXPECT_EQ(StartWindowShown(), !documentOpen) << what;
+            EXPECT_FALSE(user.quitRequested) << what;
+        }
     }
-
-    // With nothing else open, the program ends after the message.
-    app.Windows().constFirst()->close();
-    app.OpenDocument(future);
-    EXPECT_TRUE(user.quitRequested);
+    EXPECT_THAT(finished, IsEmpty());
 }
 
 TEST_F(Application, TheFilesOfALaterStartThatDoNotOpenAreNamedInOneMessage)
@@ -374,9 +392,9 @@ TEST_F(Application, QuitStopsAtACancelledPromptAndOtherwiseRemembersTheDocuments
     EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(file));
 }
 
-// The program never runs on without a window: a quit that a later start interrupts goes on, unless that
-// start opened a document.
-TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
+// A later start during a quit always leaves the program with a window: its documents, or else the Start
+// window. The quit that it interrupted ends there.
+TEST_F(Application, AQuitThatALaterStartInterruptsLeavesThatStartAWindow)
 {
     const QString team = NewFile("Team.qlx");
     const QString other = NewFile("Other.qlx");
@@ -385,9 +403,11 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
         const char* what;
         QList<QStringList> starts;
         Answer answer;
-        QStringList windows; // the documents open afterwards; none: the program has ended
+        QStringList windows; // the documents open afterwards
         QStringList said;    // after the save prompt
+        bool ends = false;
     } cases[] = {
+        {"no later start", {}, Answer::Alternate, {}, {}, true},
         {"a start without files", {{}}, Answer::Alternate, {}, {}},
         {"a start with a file that does not open", {{missing}}, Answer::Alternate, {}, {kMissing}},
         {"the prompt cancelled", {{missing}}, Answer::Cancel, {team}, {kMissing}},
@@ -412,15 +432,18 @@ TEST_F(Application, AQuitThatALaterStartInterruptsEndsUnlessADocumentOpened)
             return files;
         };
         const auto settled = [&] {
-            // Without a window left, the program may yet take a moment to end.
-            const bool ended = finished.size() > ends;
+            const bool shown =
+                interrupted.windows.isEmpty() ? StartWindowShown() : documents() == interrupted.windows;
             return asked.messages.size() == 1 + interrupted.said.size() &&
-                   (interrupted.windows.isEmpty() ? ended : ended || documents() == interrupted.windows);
+                   (interrupted.ends ? finished.size() > ends : shown);
         };
         EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << interrupted.what;
-        QTest::qWait(50);
-        EXPECT_EQ(finished.size() > ends, interrupted.windows.isEmpty()) << interrupted.what;
+        QTest::qWait(100);
+        EXPECT_EQ(finished.size() > ends, interrupted.ends) << interrupted.what;
         EXPECT_EQ(documents(), interrupted.windows) << interrupted.what;
+        if (!interrupted.ends) {
+            EXPECT_EQ(StartWindowShown(), interrupted.windows.isEmpty()) << interrupted.what;
+        }
         EXPECT_THAT(asked.messages.constFirst(), HasText("Do you want to save changes")) << interrupted.what;
         EXPECT_EQ(asked.messages.sliced(1), interrupted.said) << interrupted.what;
         for (wMainWin* window : app.Windows()) {
@@ -448,31 +471,42 @@ TEST_F(Application, QuitChosenAgainWhileItsQuestionWaitsIsNotRepeatedAfterCancel
     EXPECT_THAT(finished, IsEmpty());
 }
 
-// A newer document alone ends the program, but not when a later start opened a document while its message
-// waited: that start was told its files are taken.
+// A newer document alone ends the program, but not when a later start came while its message waited: that
+// start was told its files are taken, and it gets its documents or else the Start window.
 TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
 {
     const QString future = NewFile("Future.qlx", 99);
     const QString team = NewFile("Team.qlx");
-    const std::pair<const char*, std::function<void(ScriptedUser&)>> ways[] = {
-        {"at launch", [&](ScriptedUser&) { app.Launch({future}); }},
-        {"a later start", [&](ScriptedUser&) { app.HandedOver({future}); }},
+    const struct {
+        const char* what;
+        std::function<void(ScriptedUser&)> open;
+        QStringList laterStart;
+    } ways[] = {
+        {"at launch", [&](ScriptedUser&) { app.Launch({future}); }, {team}},
+        {"at launch, a start without files", [&](ScriptedUser&) { app.Launch({future}); }, {}},
+        {"a later start", [&](ScriptedUser&) { app.HandedOver({future}); }, {team}},
         {"File > Open",
          [&](ScriptedUser& asked) {
              asked.files << FileChoice{future};
              DispatchMenuItem(&TheStartWindow(), "FileOpen");
-         }},
+         },
+         {team}},
     };
-    for (const auto& [what, open] : ways) {
+    for (const auto& way : ways) {
+        const QStringList& files = way.laterStart;
         QuittingUser asked(app);
-        asked.whileAsked = [&] { app.HandedOver({team}); };
-        open(asked);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 1; }, 5000)) << what;
+        asked.whileAsked = [&] { app.HandedOver(files); };
+        way.open(asked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == files.size(); }, 5000)) << way.what;
         QTest::qWait(100);
-        EXPECT_THAT(asked.messages, ElementsAre(kNewer)) << what;
-        ASSERT_EQ(app.Windows().size(), 1) << what;
-        EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << what;
-        EXPECT_THAT(finished, IsEmpty()) << what;
+        EXPECT_THAT(asked.messages, ElementsAre(kNewer)) << way.what;
+        ASSERT_EQ(app.Windows().size(), files.size()) << way.what;
+        EXPECT_THAT(finished, IsEmpty()) << way.what;
+        if (files.isEmpty()) {
+            EXPECT_TRUE(StartWindowShown()) << way.what;
+            continue;
+        }
+        EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << way.what;
         app.Windows().constFirst()->close();
     }
 }

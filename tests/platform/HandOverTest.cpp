@@ -68,15 +68,25 @@ std::pair<QByteArray, bool> Peer(const QString& name, const QByteArray& bytes, i
     return {answer + socket.readAll(), socket.state() != QLocalSocket::ConnectedState};
 }
 
-// What a program that was killed leaves behind: a socket file that nothing listens on.
-void LeaveStaleSocket(const QString& name)
+// A socket of the program's own at `name`, or -1.
+int BoundSocket(const QString& name)
 {
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(name);
     std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    if (bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+        return descriptor;
+    close(descriptor);
+    return -1;
+}
+
+// What a program that was killed leaves behind: a socket file that nothing listens on.
+void LeaveStaleSocket(const QString& name)
+{
+    const int descriptor = BoundSocket(name);
+    ASSERT_NE(descriptor, -1);
     close(descriptor);
 }
 
@@ -184,6 +194,27 @@ TEST_F(HandOverTest, TheAnswerGoesOnlyOnceTheFilesHaveBeenTaken)
     EXPECT_EQ(InOtherStart([&] { return start.get(); }), HandOverResult::Delivered);
 }
 
+// The program closes this start's connection unanswered, yet it runs: the start must not take its name.
+TEST_F(HandOverTest, AStartDroppedAmongTooManyLeavesTheNameToTheProgram)
+{
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int peer = 0; peer < 8; ++peer) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    QTest::qWait(100);
+    EXPECT_TRUE(InOtherStart([&] {
+        HandOverServer start;
+        return !HandOverOrListen(start, name, {"/a.qlx"}, 1000) && !start.IsListening();
+    }));
+    idle.clear();
+    QTest::qWait(100);
+    EXPECT_EQ(InOtherStart([&] { return HandOver(name, {"/b.qlx"}); }), HandOverResult::Delivered);
+    ASSERT_TRUE(Arrived(received));
+    EXPECT_THAT(received.takeFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
 TEST_F(HandOverTest, TheSocketIsTheUsersAlone)
 {
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -216,6 +247,57 @@ TEST(HandOver, TheNameOfAKilledProgramIsTakenOver)
     }));
     ASSERT_TRUE(Arrived(received));
     EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+}
+
+// A start waits for its answer while the program that took the connection is killed, or ends without taking
+// the files: it goes on as the program, and the next start hands over to it. One whose program is merely busy
+// leaves the name to it.
+TEST(HandOver, AStartWhoseProgramGoesAwayWhileItWaitsListensInItsPlace)
+{
+    const struct {
+        const char* what;
+        bool goesAway;
+        bool removesName;
+    } cases[] = {
+        {"killed", true, false},
+        {"ended", true, true},
+        {"busy", false, false},
+    };
+    for (const auto& program : cases) {
+        const QTemporaryDir folder;
+        const QString name = folder.filePath("quillory");
+        // A program that takes connections but serves none, as one in a long loop.
+        const int listening = BoundSocket(name);
+        ASSERT_EQ(listen(listening, 8), 0);
+        auto goesAway = std::async(std::launch::async, [&] {
+            const int peer = accept(listening, nullptr, nullptr);
+            QThread::msleep(300);
+            if (program.goesAway) {
+                close(peer);
+                close(listening);
+                if (program.removesName)
+                    QFile::remove(name);
+            }
+            return peer;
+        });
+
+        HandOverServer start;
+        const QSignalSpy received(&start, &HandOverServer::Received);
+        EXPECT_FALSE(HandOverOrListen(start, name, {"/a.qlx"}, 1000)) << program.what;
+        const int peer = goesAway.get();
+        EXPECT_EQ(start.IsListening(), program.goesAway) << program.what;
+        if (program.goesAway) {
+            EXPECT_TRUE(InOtherStart([&] {
+                HandOverServer next;
+                return HandOverOrListen(next, name, {"/b.qlx"}) && !next.IsListening();
+            })) << program.what;
+            ASSERT_TRUE(Arrived(received)) << program.what;
+            EXPECT_THAT(received.constFirst().constFirst().toStringList(), ElementsAre("/b.qlx"));
+        } else {
+            close(peer);
+            close(listening);
+        }
+    }
 }
 
 // A listen takes the name even from a program that answers on it, so only the start that holds the lock
