@@ -1,9 +1,9 @@
 // Measures the program against floors, on a season and on a large book: all, or the one named.
 #include "bench/Measure.h"
+#include "toolkit/Application.h"
 #include "toolkit/Look.h"
 #include "tools/InventedSeason.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace quillory;
@@ -44,7 +44,7 @@ void MeasureAll(const QString& only)
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    Application application(argc, argv);
     ApplyLook();
     try {
         const QStringList arguments = QApplication::arguments();

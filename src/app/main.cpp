@@ -3,9 +3,9 @@
 #include "platform/Files.h"
 #include "platform/HandOver.h"
 #include "shell/DialogUser.h"
+#include "toolkit/Application.h"
 #include "toolkit/Look.h"
 
-#include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 
     // No OpenGL context is shared or made: the web preview draws without one, and a shared context would load
     // the system's GL driver into every run, with its allocations, for nothing.
-    const QApplication application(argc, argv);
+    Application application(argc, argv);
     const QStringList documents = QApplication::arguments().mid(1);
 
     // One program holds every window of the user, so that it alone writes the recent items.

@@ -2,7 +2,6 @@
 
 #include "platform/Error.h"
 #include "platform/UserInterface.h"
-#include "platform/Yield.h"
 
 #include <QScopedValueRollback>
 
@@ -33,17 +32,8 @@ bool Guarded(const std::function<void()>& work) noexcept
 
 bool RunCommand(const std::function<void()>& command) noexcept
 {
-    static int depth = 0;
     PendingEdit::CommitAll();
-    bool ran = false;
-    {
-        const QScopedValueRollback inner(depth, depth + 1);
-        ran = Guarded(command);
-    }
-    // Once the whole command is over, what the user did during its long work must not act after all.
-    if (depth == 0)
-        DiscardInputOfLongWork();
-    return ran;
+    return Guarded(command);
 }
 
 PendingEdit::PendingEdit(std::function<void()> commit) : m_commit(std::move(commit))

@@ -20,13 +20,40 @@ constexpr QEventLoop::ProcessEventsFlags kDelivered = QEventLoop::ExcludeSocketN
 std::chrono::milliseconds interval{50};
 // A save of a small team takes a few tenths of a second, and one who types on after Ctrl+S means every key.
 std::chrono::milliseconds typeAhead{500};
-QElapsedTimer sinceLast;  // the windows were last let repaint
-QElapsedTimer sinceBegun; // the work that yields now
+QElapsedTimer sinceLast; // the windows were last let repaint
 bool yielding = false;
-bool underWay = false;   // work has called Yield since the event loop last ran on its own
-bool discarding = false; // and has thrown input away since the last time that it did so at once
-bool endAwaited = false; // a call waits for the event loop to run on its own again
 int discardedBelow = -1; // input is thrown away in event loops up to this level; -1 while it is taken
+// Events that a yield or a pass that throws input away delivers in event loops up to this level are part of
+// the work that runs there.
+int withinWorkBelow = -1;
+
+// The work of an event that an event loop delivered, since the loop last had it.
+struct Work {
+    int loopLevel;
+    QElapsedTimer away;
+};
+
+// One for each event loop whose event is being handled, innermost last.
+std::vector<Work>& Works()
+{
+    static std::vector<Work> works;
+    return works;
+}
+
+int LoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// How long the work that runs in this event loop has kept it away from the user; none outside of any event,
+// as in a test.
+std::chrono::milliseconds AgeOfWork()
+{
+    const std::vector<Work>& works = Works();
+    if (works.empty() || works.back().loopLevel != LoopLevel())
+        return {};
+    return std::chrono::milliseconds(works.back().away.elapsed());
+}
 
 std::vector<const std::function<void()>*>& Shown()
 {
@@ -82,22 +109,21 @@ class InputDiscarder final : public QObject {
     Q_DISABLE_COPY_MOVE(InputDiscarder)
 
 public:
-    InputDiscarder() : m_loopLevel(QThread::currentThread()->loopLevel())
+    InputDiscarder() : m_loopLevel(LoopLevel()), m_before(std::exchange(discardedBelow, m_loopLevel))
     {
         QCoreApplication::instance()->installEventFilter(this);
-        discardedBelow = m_loopLevel;
     }
     ~InputDiscarder() override
     {
         QCoreApplication::instance()->removeEventFilter(this);
-        discardedBelow = -1;
+        discardedBelow = m_before;
     }
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
         // A dialog that a timer opened, waiting in a loop of its own, is the user's to answer.
-        if (QThread::currentThread()->loopLevel() > m_loopLevel)
+        if (LoopLevel() > m_loopLevel)
             return false;
         if (event->type() == QEvent::Close) {
             // A close asked for by the window system is refused. Qt sends a top-level widget's own close()
@@ -117,16 +143,15 @@ protected:
 
 private:
     int m_loopLevel;
+    int m_before;
 };
-
-void AwaitTheEnd();
 
 // What the user has done waits while the work is young: work that ends within a moment has made no one wait,
 // and what came meanwhile is taken then. From then on it is thrown away, with what waited, which would
 // otherwise act once the work is over.
 bool ThrowsInputAway()
 {
-    return sinceBegun.elapsed() >= typeAhead.count();
+    return AgeOfWork() >= typeAhead;
 }
 
 // Repaints and runs timers, once and then until `ready` holds.
@@ -134,43 +159,32 @@ void RunEvents(bool throwInputAway, const std::function<bool()>& ready = {},
                const QDeadlineTimer& deadline = {})
 {
     const QScopedValueRollback guard(yielding, true);
+    const QScopedValueRollback within(withinWorkBelow, LoopLevel());
     QEventLoop::ProcessEventsFlags delivered = kDelivered;
     std::optional<InputDiscarder> discarder;
-    if (throwInputAway) {
+    if (throwInputAway)
         discarder.emplace();
-        discarding = true;
-    } else {
+    else
         delivered |= QEventLoop::ExcludeUserInputEvents;
-    }
     ShowFigures();
     QCoreApplication::processEvents(delivered);
     while (ready && !ready() && !deadline.hasExpired())
         QCoreApplication::processEvents(delivered | QEventLoop::WaitForMoreEvents);
     sinceLast.start();
-    AwaitTheEnd();
 }
 
-// The first call that the event loop makes outside a yield comes after the work, or in a dialog that the work
-// waits for. Input that came after the last yield is still queued then.
-void AwaitTheEnd()
+// Whether an event delivered now is handled by work of its own, not as part of the work of one that an outer
+// event loop delivered or of the work that yields.
+bool IsOutermost(int loopLevel)
 {
-    if (std::exchange(endAwaited, true))
-        return;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        endAwaited = false;
-        if (yielding)
-            return; // the yield awaits it again
-        DiscardInputOfLongWork();
-        underWay = false;
-    });
+    const std::vector<Work>& works = Works();
+    return loopLevel > withinWorkBelow && (works.empty() || works.back().loopLevel < loopLevel);
 }
 
-void BeginWork()
+// Other threads keep no one waiting.
+bool IsUsersThread()
 {
-    if (std::exchange(underWay, true))
-        return;
-    sinceBegun.start();
-    AwaitTheEnd();
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace
@@ -179,7 +193,6 @@ void Yield()
 {
     if (yielding || !QCoreApplication::instance())
         return;
-    BeginWork();
     if (!sinceLast.isValid() || sinceLast.elapsed() >= interval.count())
         RunEvents(ThrowsInputAway());
 }
@@ -188,19 +201,39 @@ void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds lo
 {
     if (yielding || !QCoreApplication::instance())
         return;
-    BeginWork();
     const QDeadlineTimer deadline(longest);
     QTimer wake; // so that the wait for events ends in time
     wake.start(longest);
     RunEvents(ThrowsInputAway(), ready, deadline);
 }
 
+EventHandling::EventHandling() : m_outermost(IsUsersThread() && IsOutermost(LoopLevel()))
+{
+    if (m_outermost) {
+        Works().push_back({LoopLevel(), {}});
+        Works().back().away.start();
+    }
+}
+
+EventHandling::~EventHandling()
+{
+    if (!m_outermost)
+        return;
+    std::vector<Work>& works = Works();
+    const bool keptWaiting = works.back().away.elapsed() >= typeAhead.count();
+    works.pop_back();
+    // What the user did meanwhile waits in the window system's queue, behind the work.
+    if (keptWaiting)
+        RunEvents(true);
+    // The work that waits for this event loop, as for a dialog's answer, goes on from now.
+    if (!works.empty())
+        works.back().away.start();
+}
+
 void DiscardInputOfLongWork()
 {
-    if (!discarding || yielding)
-        return;
-    RunEvents(true);
-    discarding = false;
+    if (!yielding && ThrowsInputAway())
+        RunEvents(true);
 }
 
 bool IsYielding()

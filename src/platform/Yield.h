@@ -9,11 +9,8 @@
 namespace quillory {
 
 // Call once per pass of a long loop. It lets windows repaint and timers run at most every 50 ms, and delivers
-// no network data. Once the work has run for half a second, what the user types and clicks is thrown away,
-// with what came since the work began, and so is a request to close a window: it would otherwise act only
-// once the work has ended, when the user has long stopped expecting it. Work that ends sooner takes it then.
-// A dialog that waits in an event loop of its own takes its input. Not for use while painting or comparing,
-// in constructors or in socket handlers.
+// no user input and no network data. Not for use while painting or comparing, in constructors or in socket
+// handlers.
 void Yield();
 
 // Whether a long loop is letting the windows repaint at this moment: its work is not done, and timers that
@@ -28,9 +25,27 @@ bool IsDiscardingInput();
 // window that must be on the screen before the work that it shows begins.
 void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds longest);
 
-// Throws away at once what the user did since long work last yielded, which otherwise would wait for the
-// event loop: for the end of a command, and before a dialog asks the user something in the middle of the
-// work. Does nothing unless long work has yielded since the last time.
+// The application object's handling of one event, for as long as it lives. The handling of an event that
+// the event loop delivers is the work that keeps the loop away from the user, whether it yields or not. Once
+// it has done so for the type-ahead time, what the user types and clicks is thrown away, with what came since
+// the work began, and so is a request to close a window: it would otherwise act only once the work has ended,
+// when the user has long stopped expecting it. Work that ends sooner takes it then. Yield throws it away
+// while the work goes on, and the end of the work throws away what is still queued, before anything else is
+// delivered. A dialog that waits in an event loop of its own takes its input, and the work goes on from there
+// once the dialog has its answer.
+class EventHandling {
+    Q_DISABLE_COPY_MOVE(EventHandling)
+
+public:
+    EventHandling();
+    ~EventHandling();
+
+private:
+    bool m_outermost;
+};
+
+// Throws away at once what the user did during the event's work, if it has kept the event loop away for
+// the type-ahead time: before a dialog asks the user something in the middle of the work.
 void DiscardInputOfLongWork();
 
 // The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.

@@ -8,6 +8,7 @@
 #include "toolkit/print/Printer.h"
 #include "webstyles/SupportFiles.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QScopeGuard>
 
@@ -15,6 +16,7 @@ namespace quillory {
 namespace {
 
 using namespace DatabaseGlobals;
+using testing::Not;
 
 class Printing : public SmallSeason {
 protected:
@@ -143,6 +145,30 @@ TEST_F(Printing, ThePageSetupIsKeptInTheDocumentAndUsed)
     user.answers << Answer::Action;
     PrintCommands::PrintMenuAction(host, {}, nullptr);
     EXPECT_EQ(printed, QPageLayout::Landscape);
+    EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+}
+
+// Painting the sheets takes as long again as making them: the progress window shows that the program is busy
+// until the last sheet is out.
+TEST_F(Printing, TheProgressWindowStaysUpUntilTheLastSheetIsSent)
+{
+    AddReport("Team", ReportKind::Overall);
+    AddReport("Log", ReportKind::Player);
+    const QString pdf = host.folder.filePath("reports.pdf");
+    const auto toFile = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    const auto restore = qScopeGuard([before = SetPrintDialogs({{}, toFile})] { SetPrintDialogs(before); });
+    const DialogUser shown{[] {}};
+    const ProgressPictures seen;
+    PrintCommands::PrintCheckedReports(host, nullptr);
+
+    ASSERT_THAT(seen.pictures, Not(IsEmpty()));
+    const ProgressPictures::Picture& last = seen.pictures.last();
+    EXPECT_EQ(last.caption, "Printing Pages: " + QFileInfo(host.theFile()).completeBaseName());
+    EXPECT_EQ(last.value, last.maximum);
+    EXPECT_GT(last.maximum, 1);
     EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
 }
 

@@ -15,6 +15,7 @@
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -117,6 +118,26 @@ struct Desk {
         QCoreApplication::sendEvent(window.windowHandle(), &close);
     }
 
+    // The same, as the window system queues it while work keeps the event loop away.
+    void Queue()
+    {
+        for (const char letter : QByteArray("typed")) {
+            const auto key = static_cast<Qt::Key>(Qt::Key_A + letter - 'a');
+            QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, key, {}, QString(letter)));
+        }
+        const QPointF centre = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::LeftButton, {}));
+        }
+        QTimer::singleShot(0, [this] {
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QCoreApplication::sendEvent(window.windowHandle(), &close);
+        });
+    }
+
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
     QPushButton* button = new QPushButton("Games", &window);
@@ -125,11 +146,22 @@ struct Desk {
     int saves = 0;
 };
 
+// For as long as it lives, work throws input away from its start, or never.
+class TypeAheadTime {
+    Q_DISABLE_COPY_MOVE(TypeAheadTime)
+
+public:
+    explicit TypeAheadTime(std::chrono::milliseconds time) : m_before(SetTypeAheadTime(time)) {}
+    ~TypeAheadTime() { SetTypeAheadTime(m_before); }
+
+private:
+    std::chrono::milliseconds m_before;
+};
+
 // Long work of ten passes, under the progress window or without one, with `meanwhile` at the fifth.
 void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
 {
     const auto interval = SetYieldInterval(std::chrono::milliseconds(0));
-    const auto typeAhead = SetTypeAheadTime(std::chrono::milliseconds(0));
     const auto progress = underProgressWindow ? User().ShowProgress("Saving File: Team.qlx", 10, nullptr)
                                               : std::unique_ptr<Progress>();
     for (int pass = 0; pass < 10; ++pass) {
@@ -140,8 +172,19 @@ void LongWork(bool underProgressWindow, const std::function<void()>& meanwhile)
         else
             Yield();
     }
-    SetTypeAheadTime(typeAhead);
     SetYieldInterval(interval);
+}
+
+// Runs `work` as the event loop runs the handling of an event, and waits until it is over.
+void AsAnEvent(const std::function<void()>& work)
+{
+    bool over = false;
+    QTimer::singleShot(0, [&] {
+        work();
+        over = true;
+    });
+    while (!over)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 class InputDuringLongWork : public testing::TestWithParam<bool> {
@@ -157,13 +200,16 @@ TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
     const auto queue = [&](Qt::Key key, const char* text) {
         QCoreApplication::postEvent(desk.field, new QKeyEvent(QEvent::KeyPress, key, {}, text));
     };
-    LongWork(GetParam(), [&] { QTimer::singleShot(0, [&] { desk.Use(); }); }); // as a yield lets it in
-    LongWork(GetParam(), [&] { queue(Qt::Key_W, "w"); });                      // waiting for a yield
-    RunCommand([&] {
-        LongWork(GetParam(), {});
-        queue(Qt::Key_E, "e"); // after the work's last yield
-    });
-    QCoreApplication::processEvents(); // as the event loop does once the work is over
+    {
+        const TypeAheadTime none(std::chrono::milliseconds(0));
+        AsAnEvent(
+            [&] { LongWork(GetParam(), [&] { QTimer::singleShot(0, [&] { desk.Use(); }); }); }); // in a yield
+        AsAnEvent([&] { LongWork(GetParam(), [&] { queue(Qt::Key_W, "w"); }); }); // waiting for a yield
+        AsAnEvent([&] {
+            LongWork(GetParam(), {});
+            queue(Qt::Key_E, "e"); // after the work's last yield
+        });
+    }
     EXPECT_EQ(desk.field->text(), "");
     EXPECT_EQ(desk.clicks, 0);
     EXPECT_EQ(desk.saves, 0);
@@ -180,11 +226,12 @@ TEST_P(InputDuringLongWork, IsThrownAwayAndAfterwardsTakenAgain)
 
 TEST_P(InputDuringLongWork, IsTakenWhenTheWorkEndsWithinTheTypeAheadTime)
 {
-    const auto typeAhead = SetTypeAheadTime(std::chrono::hours(1));
-    const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
-    QTimer::singleShot(0, [&] { QTest::keyClicks(desk.field, "ahead"); });
-    YieldUntil([] { return true; }, std::chrono::milliseconds(0));
-    SetTypeAheadTime(typeAhead);
+    const TypeAheadTime hour(std::chrono::hours(1));
+    AsAnEvent([&] {
+        const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
+        QTimer::singleShot(0, [&] { QTest::keyClicks(desk.field, "ahead"); });
+        YieldUntil([] { return true; }, std::chrono::milliseconds(0));
+    });
     EXPECT_EQ(desk.field->text(), "ahead");
 }
 
@@ -199,13 +246,13 @@ TEST_P(InputDuringLongWork, IsKeptWhenTheWorkLastsAMoment)
         ++typed;
     });
     typing.start(std::chrono::milliseconds(10));
-    {
+    AsAnEvent([&] {
         const auto progress = GetParam() ? User().ShowProgress("Saving File: Team.qlx", 1, nullptr) : nullptr;
         QElapsedTimer moment;
         moment.start();
         while (moment.elapsed() < 150)
             Yield();
-    }
+    });
     typing.stop();
     QCoreApplication::processEvents();
     EXPECT_GT(typed, 1);
@@ -225,14 +272,91 @@ TEST_P(InputDuringLongWork, ReachesADialogThatTheWorkOrATimerOpens)
             {.message = "Save?", .action = "Save", .cancel = "Cancel", .alternate = "Don't Save"},
             &desk.window);
     };
+    const TypeAheadTime none(std::chrono::milliseconds(0));
     std::optional<Answer> fromTheWork;
     std::optional<Answer> fromATimer;
-    LongWork(GetParam(), [&] {
-        fromTheWork = ask();
-        QTimer::singleShot(0, [&] { fromATimer = ask(); });
+    AsAnEvent([&] {
+        LongWork(GetParam(), [&] {
+            fromTheWork = ask();
+            QTimer::singleShot(0, [&] { fromATimer = ask(); });
+        });
     });
     EXPECT_EQ(fromTheWork, Answer::Alternate);
     EXPECT_EQ(fromATimer, Answer::Alternate);
+}
+
+// Work that never yields keeps the event loop away as well: what the user did meanwhile waits in the queue
+// until it ends, and is thrown away then if the work took the type-ahead time, whether a click or a timer
+// started it.
+struct WorkWithoutYield {
+    const char* name;
+    bool byTimer;
+    std::chrono::milliseconds lasting;
+    bool taken;
+};
+
+class InputDuringWorkThatNeverYields : public testing::TestWithParam<WorkWithoutYield> {
+protected:
+    const DialogUser user{[] {}};
+    Desk desk;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ClickOrTimer, InputDuringWorkThatNeverYields,
+    testing::Values(WorkWithoutYield{"ClickLong", false, std::chrono::milliseconds(600), false},
+                    WorkWithoutYield{"ClickShort", false, std::chrono::milliseconds(20), true},
+                    WorkWithoutYield{"TimerLong", true, std::chrono::milliseconds(600), false},
+                    WorkWithoutYield{"TimerShort", true, std::chrono::milliseconds(20), true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(InputDuringWorkThatNeverYields, IsThrownAwayOnceItTookTheTypeAheadTime)
+{
+    const auto work = [&] {
+        desk.Queue();
+        QThread::msleep(GetParam().lasting.count());
+    };
+    auto* start = new QPushButton("Batting", &desk.window);
+    ConnectCommand(start, &QPushButton::clicked, start, work);
+    if (GetParam().byTimer)
+        AsAnEvent(work);
+    else
+        QTest::mouseClick(start, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const bool taken = GetParam().taken;
+    EXPECT_EQ(desk.field->text(), taken ? "typed" : "");
+    EXPECT_EQ(desk.clicks, taken ? 1 : 0);
+    EXPECT_EQ(desk.saves, taken ? 1 : 0);
+    EXPECT_EQ(desk.window.isVisible(), !taken) << "a close request during the work";
+}
+
+// A dialog in the middle of such work takes its answer but not what was typed before it, and the work goes
+// on from its answer: what is typed in the moment that it still takes is kept.
+TEST(InputDuringWorkThatNeverYields, ADialogTakesItsAnswerAndTheWorkAfterItIsShort)
+{
+    const DialogUser user{[] {}};
+    Desk desk;
+    const auto type = [&](Qt::Key key, const char* text) {
+        QCoreApplication::postEvent(desk.field, new QKeyEvent(QEvent::KeyPress, key, {}, text));
+    };
+    std::optional<Answer> answer;
+    AsAnEvent([&] {
+        type(Qt::Key_X, "x");
+        QThread::msleep(600);
+        const WhenModal press([](QWidget& box) {
+            for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+                if (button->text() == "Don't Save")
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        answer =
+            User().Ask({.message = "Save?", .action = "Save", .cancel = "Cancel", .alternate = "Don't Save"},
+                       &desk.window);
+        type(Qt::Key_Y, "y");
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer, Answer::Alternate);
+    EXPECT_EQ(desk.field->text(), "y");
 }
 
 } // namespace

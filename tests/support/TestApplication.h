@@ -1,7 +1,8 @@
 // The application object of every test program: no display, and a home folder of its own.
 #pragma once
 
-#include <QApplication>
+#include "toolkit/Application.h"
+
 #include <QTemporaryDir>
 
 #include <optional>
@@ -14,7 +15,7 @@ public:
 
 private:
     QTemporaryDir m_home;
-    std::optional<QApplication> m_application;
+    std::optional<Application> m_application;
 };
 
 } // namespace quillory

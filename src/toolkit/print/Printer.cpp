@@ -1,7 +1,7 @@
 #include "toolkit/print/Printer.h"
 
 #include "platform/Error.h"
-#include "platform/Yield.h"
+#include "platform/UserInterface.h"
 #include "toolkit/print/PrintQueue.h"
 
 #include <QJsonArray>
@@ -89,7 +89,9 @@ void RequireTaken(const QPrinter& printer, const std::optional<QString>& refusal
                     (refusal->endsWith(u'.') ? "" : "."));
 }
 
-void Send(const PrintJob& job, QPrinter& printer)
+// Painting the sheets of a long job takes as long again as making them, and the progress window stays up
+// until the last one is out.
+void Send(const PrintJob& job, QPrinter& printer, QWidget* parent)
 {
     const QList<const PrintSheet*> sheets = SheetsToSend(job, printer);
     if (sheets.isEmpty())
@@ -104,13 +106,15 @@ void Send(const PrintJob& job, QPrinter& printer)
         }
     };
 
+    const std::unique_ptr<Progress> progress =
+        User().ShowProgress("Printing Pages: " + printer.docName(), static_cast<int>(sheets.size()), parent);
     QPainter painter;
     require(painter.begin(&printer));
     painter.scale(printer.resolution() / kPointsPerInch, printer.resolution() / kPointsPerInch);
     for (qsizetype at = 0; at < sheets.size(); ++at) {
         require(at == 0 || printer.newPage());
         sheets[at]->Paint(painter);
-        Yield();
+        progress->Advance();
     }
     require(painter.end() && printer.printerState() != QPrinter::Error);
     if (IsQueue(printer))
@@ -168,7 +172,7 @@ bool RunPrintJob(const QPageLayout& setup, const QString& jobName, QWidget* pare
 
     PrintJob job(printer.pageLayout());
     record(job);
-    Send(job, printer);
+    Send(job, printer, parent);
     return true;
 }
 

@@ -1,0 +1,15 @@
+#include "toolkit/Application.h"
+
+#include "platform/Yield.h"
+
+namespace quillory {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    const EventHandling handling;
+    return QApplication::notify(receiver, event);
+}
+
+} // namespace quillory
