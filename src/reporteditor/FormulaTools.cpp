@@ -125,7 +125,9 @@ void FormulaTools::EnableLists(bool enabled)
 
 void FormulaTools::Test()
 {
-    const FormulaTest test = TestFormula(m_db, efFormula->Text());
+    if (!testCurrent)
+        return;
+    const FormulaTest test = testCurrent();
     ShowStatus(*fieldStatus, test.message, test.valid);
 }
 
