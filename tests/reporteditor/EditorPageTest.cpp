@@ -120,6 +120,7 @@ TEST_F(EditorPage, TestAndSaveAgreeOnEachColumn)
         }
         Click("bTest");
         EXPECT_EQ(Status("fieldStatus"), test) << formulas.last();
+        EXPECT_THAT(ClippedCaptions(page), IsEmpty());
         Click("cSave");
         EXPECT_EQ(Status("reportStatus"), save) << formulas.last();
     }
