@@ -199,7 +199,7 @@ TEST_F(EditorPage, AlwaysSavingIsAChangeOfTheDocument)
         bool ticked;
         bool stored;
     } cases[] = {{"bAction", true, true}, {"bAction", false, false}, {"bCancel", true, false}};
-    for (const auto& [button, ticked, stored] : cases) {
+    for (const auto& each : cases) {
         DatabaseGlobals::SetVariableBool(db, "Dont Display Warning for Saving Report", false);
         host.saved = true;
         page.EditReport(std::nullopt, -1);
@@ -207,14 +207,14 @@ TEST_F(EditorPage, AlwaysSavingIsAChangeOfTheDocument)
         formula.SetText("p.Last");
         Find<TextArea>(page, "efSqlAddons").setPlainText("WHERE p.Last = 'Abel");
         const WhenModal prompt([&](QWidget& sheet) {
-            Find<QCheckBox>(sheet, "cbDontShowAgain").setChecked(ticked);
-            Find<QPushButton>(sheet, button).click();
+            Find<QCheckBox>(sheet, "cbDontShowAgain").setChecked(each.ticked);
+            Find<QPushButton>(sheet, each.button).click();
         });
         reports.SetListIndex(0);
         EXPECT_EQ(DatabaseGlobals::GetVariableBool(db, "Dont Display Warning for Saving Report", false),
-                  stored)
-            << button;
-        EXPECT_EQ(host.saved, !stored) << button;
+                  each.stored)
+            << each.button;
+        EXPECT_EQ(host.saved, !each.stored) << each.button;
     }
     EXPECT_THAT(Status("reportStatus"), HasText("instructions have a quotation that is not closed"));
 }
