@@ -55,6 +55,11 @@ ColumnEditor::ColumnEditor(Database& db, Holder& page) : QObject(&page)
                                         "Remove Field from Report.");
     AddInputs(page);
     formulaTools = new FormulaTools(db, page, *gbFields);
+    // The formula field writes into the current column at once, so that column holds what is shown.
+    formulaTools->testCurrent = [this] {
+        return m_draft && m_current ? m_draft->TestField(m_draft->report.Fields.at(*m_current))
+                                    : FormulaTest();
+    };
 
     ConnectGuarded(lbReportFields, &Listbox::Change, this, &ColumnEditor::SelectionChanged);
     ConnectCommand(lbReportFields, &Listbox::CellAction, this, [this](int row, int) {

@@ -60,8 +60,9 @@ FormulaTools::FormulaTools(Database& db, Holder& page, QWidget& group) : QObject
     auto* bClear = page.AddIn<BevelButton>(&group, "bClear", {786, 113, 18, 18}, Right, "X");
     bClear->setToolTip("Clear Contents");
     AddOperators(page, group);
-    fieldStatus = page.AddIn<Label>(&group, "fieldStatus", {453, 171, 329, 16}, Right, QString(),
-                                    Qt::AlignRight, kSmallTextSize);
+    // Two lines beside the operators, down to the group's edge, for a message that names the column.
+    fieldStatus = page.AddIn<MultiLineLabel>(&group, "fieldStatus", {453, 171, 329, 26}, Right, QString(),
+                                             Qt::AlignRight, kSmallTextSize);
     AddLists(page);
 
     ConnectCommand(bTest, &BevelButton::clicked, this, &FormulaTools::Test);
@@ -125,7 +126,9 @@ void FormulaTools::EnableLists(bool enabled)
 
 void FormulaTools::Test()
 {
-    const FormulaTest test = TestFormula(m_db, efFormula->Text());
+    if (!testCurrent)
+        return;
+    const FormulaTest test = testCurrent();
     ShowStatus(*fieldStatus, test.message, test.valid);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QWidget;
 
 namespace quillory {
@@ -23,6 +25,9 @@ public:
     FormulaTools(Database& db, Holder& page, QWidget& group);
 
     FormulaField* efFormula;
+
+    // What the Test button shows: the verdict on the current column.
+    std::function<FormulaTest()> testCurrent;
 
     // Lists the columns that the tables have now.
     void LoadTables();

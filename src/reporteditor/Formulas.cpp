@@ -5,48 +5,19 @@
 #include "model/sports/SportInterface.h"
 #include "platform/Text.h"
 
-#include <optional>
-
 namespace quillory {
 
-QString sqlString(const QString& formula)
-{
-    const bool players = ContainsNoCase(formula, u"p.");
-    const bool games = ContainsNoCase(formula, u"g.");
-
-    using namespace ReportSql;
-    QString query = "SELECT " + EndingOwnLine(formula) + u' ';
-    if (ContainsNoCase(formula, u"s.") || (players && games)) {
-        query.append(u"FROM ").append(kStatsTable);
-        if (players)
-            query.append(kPlayersJoin);
-        if (games)
-            query.append(kGamesJoin);
-    } else if (players) {
-        query.append(u"FROM ").append(kPlayersTable);
-    } else if (games) {
-        query.append(u"FROM ").append(kGamesTable);
-    }
-    return query;
-}
-
-// A report that names a column without its prefix takes the statistics with their players and games, so the
-// formula is valid when it runs there too.
-FormulaTest TestFormula(Database& db, const QString& formula)
+FormulaTest TestFormula(Database& db, const ListClass& report, const ListFieldsClass& field)
 {
     using namespace ReportSql;
-    const QString joined = "SELECT " + EndingOwnLine(formula) + " FROM " + JoinedTables();
-    std::optional<DatabaseError> refusal;
-    for (const QString& query : {sqlString(formula), joined}) {
-        try {
-            const RecordSet result = db.QueryReadOnly(ForChoice(query, 0));
-            return {true, "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
-        } catch (const DatabaseError& error) {
-            if (!refusal)
-                refusal = error;
-        }
+    try {
+        const RecordSet result = db.QueryReadOnly(ForChoice(ColumnTrial(db, report, field), 0));
+        return {.valid = true, .message = "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
+    } catch (const DatabaseError& error) {
+        return {.message = error.EngineMessage()};
+    } catch (const Error& error) {
+        return {.message = error.Message(), .open = true};
     }
-    return {false, refusal->EngineMessage()};
 }
 
 const QStringList& ReportKindNames()

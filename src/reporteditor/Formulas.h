@@ -7,15 +7,15 @@ namespace quillory {
 
 class SportInterface;
 
-// The query that tries a formula on the tables it names: "s." Stats, "p." Players, "g." Games.
-QString sqlString(const QString& formula);
-
 struct FormulaTest {
     bool valid = false;
-    QString message; // with the formula's first value, or else the engine's complaint
+    QString message;   // with the formula's first value, or else what is wrong with it
+    bool open = false; // it would take what follows it into a comment or a quotation, as the message says
 };
 
-FormulaTest TestFormula(Database& db, const QString& formula);
+// Tries a column of the report as the report runs it, heading and all, over the tables that the whole
+// report reads. The Test button and the save take this one verdict.
+FormulaTest TestFormula(Database& db, const ListClass& report, const ListFieldsClass& field);
 
 // "Overall", "Player", "Game (Boxscore)", "Text Area" and "Link", in the order of ReportKind.
 const QStringList& ReportKindNames();

@@ -72,12 +72,19 @@ QString ReportDraft::ReportIsValid() const
 {
     if (report.Name.isEmpty())
         return "Report Name is required";
+    // A formula left open is refused by the save, with a message that names it.
     const auto isSound = [this](const ListFieldsClass& field) {
-        return !field.aliasName.isEmpty() && TestFormula(m_db, field.colExpression).valid;
+        const FormulaTest test = TestField(field);
+        return !field.aliasName.isEmpty() && (test.valid || test.open);
     };
     if (!std::ranges::all_of(report.Fields, isSound))
         return "One or more fields do not have correct syntax in the 'Result' field.";
     return {};
+}
+
+FormulaTest ReportDraft::TestField(const ListFieldsClass& field) const
+{
+    return TestFormula(m_db, report, field);
 }
 
 QString ReportDraft::Save()

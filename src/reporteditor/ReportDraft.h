@@ -1,7 +1,7 @@
 // A report while it is being edited. The document sees nothing of it until it is saved.
 #pragma once
 
-#include "model/lists/ListClass.h"
+#include "reporteditor/Formulas.h"
 
 namespace quillory {
 
@@ -20,6 +20,9 @@ public:
 
     // Numbers the columns: `order` holds the position in Fields of the first, the second and so on.
     void UpdateFieldOrders(const QList<int>& order);
+
+    // The column as the report runs it, as the save tries it too.
+    FormulaTest TestField(const ListFieldsClass& field) const;
 
     // Both return the empty text, or what is wrong with the report.
     QString ReportIsValid() const;

@@ -255,7 +255,11 @@ bool ccAddReport::SaveBeforeSwitching()
         sheet.exec();
         if (sheet.myAction != dPromptUserSheet::Action::Action)
             return false;
-        SetVariableBool(m_db, kAlwaysSaveVariable, sheet.cbDontShowAgain->isChecked());
+        // The choice is the document's own, and is kept whether the save below is refused or not.
+        const bool always = sheet.cbDontShowAgain->isChecked();
+        SetVariableBool(m_db, kAlwaysSaveVariable, always);
+        if (always)
+            m_host.SetSaved(false);
     }
     return SaveReport();
 }

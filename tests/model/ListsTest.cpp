@@ -227,6 +227,47 @@ TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)
     }
 }
 
+// A subquery's names end where its parenthesis closes; a name before a dot, even an empty one, qualifies; and
+// a word that no table has as a column, such as this engine's WITH or a later one's NULLS and OVER, leaves
+// a table alone. The engine has neither windows nor NULLS LAST, and refuses them under either FROM.
+TEST_F(ListsTest, OnlyColumnsThatTheJoinBringsKeepIt)
+{
+    db.Execute("INSERT INTO Players (ID, Last) VALUES (1, 'Abel'), (2, 'Bell'), (3, 'Cole')");
+    const QString joined = kJoined;
+    const struct {
+        QStringList expressions;
+        QString clauses;
+        QString from;
+        QString refusal; // empty for a report that runs
+    } cases[] = {
+        {{"p.Last", "(SELECT max(Plate) FROM Stats) - (Plate)"}, "", joined, ""},
+        {{"p.Last", "coalesce((SELECT sum(Runs) FROM Stats), (Runs))"}, "", joined, ""},
+        {{"p.Last"}, "ORDER BY (SELECT 1 FROM Stats LIMIT 1), (Plate)", joined, ""},
+        {{"p.Last", "(SELECT max(Plate) FROM Stats s) - ((Plate))"}, "", joined, ""},
+        {{"p.Last", "(SELECT max(Plate) FROM Stats) - (p.ID)"}, "", "Players p ", ""},
+        {{"p.Last", "\"\".x"}, "", joined, "no such column: .x"},
+        {{"p.Last", "[].x"}, "", joined, "no such column: .x"},
+        {{"p.Last", "(WITH t(n) AS (SELECT 2) SELECT n FROM t)"}, "", "Players p ", ""},
+        {{"p.Last"}, "ORDER BY p.Last NULLS LAST", "Players p ", "near \"NULLS\": syntax error"},
+        {{"p.Last", "sum(p.ID) OVER (ORDER BY p.ID ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)"},
+         "",
+         "Players p ",
+         "near \"(\": syntax error"},
+    };
+    for (const auto& [expressions, clauses, from, refusal] : cases) {
+        ListClass report{.Name = "From", .sqlAddOns = clauses};
+        for (const QString& expression : expressions)
+            report.Fields << ListFieldsClass{.colExpression = expression, .aliasName = "C"};
+        const QString result = report.CreateSQLSelectStatement(db);
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(result, "") << report.sqlSelect;
+        } else {
+            EXPECT_THAT(result, HasText(refusal)) << report.sqlSelect;
+        }
+        EXPECT_THAT(report.sqlSelect, HasText(" FROM " + from)) << expressions.last() << clauses;
+    }
+}
+
 TEST_F(ListsTest, ARefusedReportGivesItsOwnError)
 {
     ListClass report = GameLog("");

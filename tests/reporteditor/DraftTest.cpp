@@ -30,26 +30,31 @@ protected:
 TEST_F(Draft, AFormulaIsTriedOnTheTablesItNamesAndCanOnlyRead)
 {
     db.Execute("INSERT INTO Players (Last) VALUES ('Ames')");
+    db.Execute("INSERT INTO Stats (PlayerID, GameID, Plate) VALUES (1, 1, 4)");
     const std::pair<const char*, const char*> cases[] = {
         {"1+1", "Syntax is Valid (2)"},
         {"P.Last", "Syntax is Valid (Ames)"},
         {"g.Opponent", "Syntax is Valid ()"},
         {"p.Last || g.Opponent", "Syntax is Valid ()"},
-        {"count(s.Single + p.ID)", "Syntax is Valid (0)"},
+        {"count(s.Single + p.ID)", "Syntax is Valid (1)"},
         {"s.Nothing", "no such column: s.Nothing"},
         // A comment ends with the formula's line, and a column without its prefix is found where a report
         // finds it, among the statistics with their players and games.
         {"p.Last -- surname", "Syntax is Valid (Ames)"},
         {"1+1 -- two", "Syntax is Valid (2)"},
-        {"sum(Plate) /* appearances */", "Syntax is Valid ()"},
+        {"sum(Plate) /* appearances */", "Syntax is Valid (4)"},
         {"upper(Last) || g.Opponent", "Syntax is Valid ()"},
         {"Nothing", "no such column: Nothing"},
     };
+    const auto test = [&](const QString& formula) {
+        draft.report.Fields = {{.colExpression = formula, .aliasName = "C"}};
+        return draft.TestField(draft.report.Fields[0]);
+    };
     for (const auto& [formula, message] : cases)
-        EXPECT_EQ(TestFormula(db, formula).message, message);
+        EXPECT_EQ(test(formula).message, message);
 
     for (const char* formula : {"", "1; DELETE FROM Players", "(SELECT max(value) FROM Variables)"})
-        EXPECT_FALSE(TestFormula(db, formula).valid) << formula;
+        EXPECT_FALSE(test(formula).valid) << formula;
     EXPECT_THAT(Rows(db, "SELECT Last FROM Players"), ElementsAre("Ames"));
 }
 

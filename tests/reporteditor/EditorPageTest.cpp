@@ -92,6 +92,40 @@ TEST_F(EditorPage, AFormulaIsPutTogetherByClicks)
     EXPECT_FALSE(Modified());
 }
 
+// Test and Save give one verdict on a column, tried as the report runs it: with its heading, over the tables
+// that the whole report reads. A formula left open is named, whatever tables it names.
+TEST_F(EditorPage, TestAndSaveAgreeOnEachColumn)
+{
+    db.Execute("INSERT INTO Games (Opponent, Result) VALUES ('Owls', 'Won')");
+    const QString comment = R"(The formula of "Field0" has a comment that is not closed with */.)";
+    const QString quotation = R"(The formula of "Field0" has a quotation that is not closed with '.)";
+    const struct {
+        QStringList formulas; // the last one is tested
+        QString test;
+        QString save;
+    } cases[] = {
+        {{"p.First /* open"}, comment, "; Error: " + comment},
+        {{"'abc"}, quotation, "; Error: " + quotation},
+        {{"p.Last AS Name"},
+         R"(near "AS": syntax error)",
+         "One or more fields do not have correct syntax in the 'Result' field."},
+        {{"g.Opponent", "Result"}, "Syntax is Valid (Won)", ""},
+        {{"g.Opponent", "ID"}, "Syntax is Valid (1)", ""},
+    };
+    for (const auto& [formulas, test, save] : cases) {
+        page.EditReport(std::nullopt, -1);
+        for (const QString& text : formulas) {
+            Click("cAddField");
+            formula.SetText(text);
+        }
+        Click("bTest");
+        EXPECT_EQ(Status("fieldStatus"), test) << formulas.last();
+        EXPECT_THAT(ClippedCaptions(page), IsEmpty());
+        Click("cSave");
+        EXPECT_EQ(Status("reportStatus"), save) << formulas.last();
+    }
+}
+
 TEST_F(EditorPage, RowsKeepTheirColumnsThroughDraggingSavingAndRemoving)
 {
     DragRow(columns, 2, 0);
@@ -155,6 +189,34 @@ TEST_F(EditorPage, SwitchingReportsNeverLosesEdits)
     Click("cCancel");
     EXPECT_EQ(reportName.text(), "Runs");
     EXPECT_FALSE(Modified());
+}
+
+// The choice not to be asked again is the document's, and is kept even when the save that follows is refused.
+TEST_F(EditorPage, AlwaysSavingIsAChangeOfTheDocument)
+{
+    const struct {
+        const char* button;
+        bool ticked;
+        bool stored;
+    } cases[] = {{"bAction", true, true}, {"bAction", false, false}, {"bCancel", true, false}};
+    for (const auto& each : cases) {
+        DatabaseGlobals::SetVariableBool(db, "Dont Display Warning for Saving Report", false);
+        host.saved = true;
+        page.EditReport(std::nullopt, -1);
+        Click("cAddField");
+        formula.SetText("p.Last");
+        Find<TextArea>(page, "efSqlAddons").setPlainText("WHERE p.Last = 'Abel");
+        const WhenModal prompt([&](QWidget& sheet) {
+            Find<QCheckBox>(sheet, "cbDontShowAgain").setChecked(each.ticked);
+            Find<QPushButton>(sheet, each.button).click();
+        });
+        reports.SetListIndex(0);
+        EXPECT_EQ(DatabaseGlobals::GetVariableBool(db, "Dont Display Warning for Saving Report", false),
+                  each.stored)
+            << each.button;
+        EXPECT_EQ(host.saved, !each.stored) << each.button;
+    }
+    EXPECT_THAT(Status("reportStatus"), HasText("instructions have a quotation that is not closed"));
 }
 
 TEST_F(EditorPage, ADatabaseErrorKeepsTheEditorOpen)

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quillory::DatabaseGlobals {
 namespace {
 
@@ -86,24 +88,30 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames)
 {
     QList<SqlWord> words;
     int depth = 0;
+    int shallowest = 0;
+    // A quoted name starts after its quote, and follows a "." when the quote does.
+    const auto add = [&](qsizetype start, qsizetype end, bool quoted) {
+        const qsizetype lead = quoted ? start - 1 : start;
+        words.append({sql.sliced(start, end - start), start, depth, lead > 0 && sql[lead - 1] == u'.', quoted,
+                      shallowest});
+        shallowest = depth;
+    };
     for (qsizetype at = 0; at < sql.size();) {
         const qsizetype start = at++;
         if (const QStringView closer = Closer(sql.sliced(start)); !closer.isEmpty()) {
             const qsizetype end = sql.indexOf(closer, start + closer.size());
             at = end < 0 ? sql.size() : end + closer.size();
             const bool isName = closer == u"\"" || closer == u"`" || closer == u"]";
-            if (isName && end >= 0 && quotedNames == QuotedNames::Include) {
-                words.append({sql.sliced(start + 1, end - start - 1), start + 1, depth,
-                              start > 0 && sql[start - 1] == u'.', true});
-            }
+            if (isName && end >= 0 && quotedNames == QuotedNames::Include)
+                add(start + 1, end, true);
         } else if (IsWordCharacter(sql[start])) {
             while (at < sql.size() && IsWordCharacter(sql[at]))
                 ++at;
-            words.append({sql.sliced(start, at - start), start, depth, start > 0 && sql[start - 1] == u'.'});
+            add(start, at, false);
         } else if (sql[start] == u'(') {
             ++depth;
         } else if (sql[start] == u')') {
-            --depth;
+            shallowest = std::min(shallowest, --depth);
         }
     }
     return words;

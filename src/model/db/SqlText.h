@@ -34,6 +34,7 @@ struct SqlWord {
     int depth = 0;          // the number of open parentheses
     bool qualified = false; // it follows a "."
     bool quoted = false;    // a name between "", `` or [], given without them
+    int shallowest = 0;     // the fewest open parentheses since the word before, or since the start
 };
 
 enum class QuotedNames { Skip, Include };

@@ -80,6 +80,11 @@ void RequireClosed(const QString& sql, const QString& subject)
     throw Error(subject + u' ' + open + u'.');
 }
 
+void RequireClosedFormula(const ListFieldsClass& field)
+{
+    RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
+}
+
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
 {
     QStringList columns;
@@ -103,12 +108,9 @@ QString JoinedTables()
 QString FromClause(Database& db, const ListClass& report)
 {
     QStringList texts = {report.sqlAddOns};
-    QStringList headings;
-    for (const ListFieldsClass& field : report.Fields) {
+    for (const ListFieldsClass& field : report.Fields)
         texts << field.colExpression;
-        headings << field.aliasName;
-    }
-    switch (SourceOf(db, texts, headings)) {
+    switch (SourceOf(db, texts)) {
     case ReportSource::Players:
         return kPlayersTable.toString();
     case ReportSource::Games:
@@ -124,10 +126,18 @@ QString EndingOwnLine(const QString& sql)
     return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
 }
 
+QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass& field)
+{
+    RequireClosedFormula(field);
+    ListClass alone = report;
+    alone.Fields = {field};
+    return BuildSQLSelect(alone, FromClause(db, report), Rows::Main);
+}
+
 Built Build(Database& db, const ListClass& report)
 {
     for (const ListFieldsClass& field : report.Fields)
-        RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
+        RequireClosedFormula(field);
     RequireClosed(report.sqlAddOns, "The additional instructions have");
 
     const QString from = FromClause(db, report);

@@ -17,10 +17,12 @@ namespace {
 // Words that the engine reads as no column although they are not among the reserved ones.
 constexpr QStringView kOtherWords = u",REGEXP,TRUE,FALSE,";
 
-// A column as a text names it, in lower case. An unseen name after the qualifier is empty (as in p.*).
+// A column as a text names it, in lower case. An unseen name after the qualifier is empty (as in p.*), and
+// so is a qualifier given as "".
 struct NamedColumn {
-    QString qualifier;
-    QString name;
+    bool qualified = false;
+    QString qualifier = {};
+    QString name = {};
 };
 
 // A SELECT and the names that it declares: the text itself, or a subquery of it.
@@ -106,7 +108,8 @@ private:
     void Read(qsizetype& at)
     {
         const SqlWord& word = m_words[at];
-        while (m_scopes.last().subquery && word.depth < m_scopes.last().depth)
+        // A subquery ends where its parenthesis closes, whatever follows at the same depth.
+        while (m_scopes.last().subquery && word.shallowest < m_scopes.last().depth)
             CloseScope();
 
         const bool plain = !word.quoted && !word.qualified;
@@ -125,18 +128,21 @@ private:
         if (ReadTable(at))
             return;
 
-        const bool isQualifier = CharacterAfter(m_sql, EndOf(word)) == u'.' && !word.text.front().isDigit();
+        // Digits before a "." begin a number, unless they are quoted.
+        const bool isQualifier =
+            CharacterAfter(m_sql, EndOf(word)) == u'.' && (word.quoted || !word.text.front().isDigit());
         if (isQualifier) {
             const qsizetype next = at + 1;
             const bool named = next < m_words.size() && m_words[next].qualified;
-            m_scopes.last().columns.append(NamedColumn{
-                word.text.toString().toLower(), named ? m_words[next].text.toString().toLower() : QString()});
+            m_scopes.last().columns.append(
+                NamedColumn{true, word.text.toString().toLower(),
+                            named ? m_words[next].text.toString().toLower() : QString()});
             if (named)
                 ++at;
             return;
         }
         if (!word.qualified && IsColumnName(at))
-            m_scopes.last().columns.append(NamedColumn{QString(), word.text.toString().toLower()});
+            m_scopes.last().columns.append(NamedColumn{.name = word.text.toString().toLower()});
     }
 
     // A table after FROM or JOIN, or its alias. Returns whether the word was one.
@@ -147,7 +153,7 @@ private:
             return false;
         const bool as = !word.quoted && EqualsNoCase(word.text, u"AS");
         const QChar after = CharacterAfter(m_sql, EndOf(word));
-        if (word.depth != m_expectedDepth || word.qualified ||
+        if (word.depth != m_expectedDepth || word.shallowest < m_expectedDepth || word.qualified ||
             (!word.quoted && !as && IsKeyword(word.text)) || after == u'.' || after == u'(') {
             m_expecting = Expecting::Nothing;
             return false;
@@ -191,8 +197,8 @@ private:
     {
         const Scope closed = m_scopes.takeLast();
         for (const NamedColumn& column : closed.columns) {
-            const bool own = column.qualifier.isEmpty() ? m_columns.AnyHas(closed.tables, column.name)
-                                                        : closed.tablesAndAliases.contains(column.qualifier);
+            const bool own = column.qualified ? closed.tablesAndAliases.contains(column.qualifier)
+                                              : m_columns.AnyHas(closed.tables, column.name);
             if (!own)
                 m_scopes.last().columns << column;
         }
@@ -208,7 +214,7 @@ private:
 
 } // namespace
 
-ReportSource SourceOf(Database& db, const QStringList& texts, const QStringList& headings)
+ReportSource SourceOf(Database& db, const QStringList& texts)
 {
     TableColumns columns(db);
     QList<NamedColumn> named;
@@ -223,7 +229,7 @@ ReportSource SourceOf(Database& db, const QStringList& texts, const QStringList&
 
     QSet<QString> qualifiers;
     for (const NamedColumn& column : std::as_const(named)) {
-        if (!column.qualifier.isEmpty() && !joinedNames.contains(column.qualifier))
+        if (column.qualified && !joinedNames.contains(column.qualifier))
             qualifiers.insert(column.qualifier);
     }
     ReportSource source = ReportSource::Joined;
@@ -238,19 +244,13 @@ ReportSource SourceOf(Database& db, const QStringList& texts, const QStringList&
         return ReportSource::Joined;
     }
 
-    QSet<QString> lowerHeadings;
-    for (const QString& heading : headings)
-        lowerHeadings.insert(heading.trimmed().toLower());
-    const auto found = [&](const NamedColumn& column) {
-        if (!column.qualifier.isEmpty())
-            return true;
-        if (columns.Has(table, column.name) || columns.AnyHas(joinedTables, column.name))
-            return true;
-        // A heading stands for its column unless one of the tables has a column of that name.
-        return lowerHeadings.contains(column.name) &&
-               !columns.AnyHas({"stats", "players", "games"}, column.name);
+    // Only a column that the join brings, and the table alone lacks, is found under the join alone. Any
+    // other name is a heading, a keyword, a window's or a common table's, or no column at all.
+    const auto needsJoin = [&](const NamedColumn& column) {
+        return !column.qualified && columns.AnyHas({"stats", "players", "games"}, column.name) &&
+               !columns.Has(table, column.name) && !columns.AnyHas(joinedTables, column.name);
     };
-    return std::ranges::all_of(named, found) ? source : ReportSource::Joined;
+    return std::ranges::none_of(named, needsJoin) ? source : ReportSource::Joined;
 }
 
 } // namespace quillory

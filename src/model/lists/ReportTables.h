@@ -14,9 +14,10 @@ enum class ReportSource {
 };
 
 // Players or Games only when the texts qualify a column by that table's alias and by no other, and every
-// column that they name without one, outside their own subqueries, is one of that table's in this document.
-// A name that is no column but one of the headings counts for none. Anything else keeps the join, under which
-// an unqualified statistics column such as Plate is found.
-ReportSource SourceOf(Database& db, const QStringList& texts, const QStringList& headings);
+// column that they name without one, outside their own subqueries, is found there as well as under the join:
+// a column of that table, or of a table that the texts join themselves. A name that none of the three tables
+// has as a column (a heading, a keyword) counts for none. Anything else keeps the join, under which an
+// unqualified statistics column such as Plate is found.
+ReportSource SourceOf(Database& db, const QStringList& texts);
 
 } // namespace quillory
