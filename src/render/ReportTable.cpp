@@ -15,6 +15,7 @@ namespace {
 
 constexpr QStringView kLinkMark = u"#link#";
 constexpr QStringView kTotals = u"TOTALS";
+constexpr QStringView kNoFigure = u"--";
 
 qsizetype FindLinkMark(QStringView text)
 {
@@ -33,11 +34,21 @@ bool HoldsTexts(const ReportColumn& column)
     return !column.isBoolean && column.numberPattern.isEmpty();
 }
 
+// Nothing, as SQL gives for a division by zero, or a blank text: such a number cell reads "--", as the
+// program's own ratios do when they have no denominator.
+bool HoldsNoFigure(const Value& value)
+{
+    const auto* text = std::get_if<QString>(&value.Stored());
+    return value.IsNull() || (text && std::ranges::all_of(*text, [](QChar c) { return c.isSpace(); }));
+}
+
 QString TextOf(const Value& value, const ReportColumn& column)
 {
     if (HoldsTexts(column))
         return BeforeLinkMark(value.Text()).toString();
-    return column.isBoolean ? QString() : FormatNumber(value.Double(), column.numberPattern);
+    if (column.isBoolean)
+        return {};
+    return HoldsNoFigure(value) ? kNoFigure.toString() : FormatNumber(value.Double(), column.numberPattern);
 }
 
 // What a cell is sorted by. Cells that read the same are equal, whatever lies behind their last digit.
@@ -58,7 +69,7 @@ SortKey KeyOf(const Value& value, const ReportColumn& column)
     const QString text = TextOf(value, column).trimmed();
     if (text.isEmpty())
         return {};
-    if (text == u"--")
+    if (text == kNoFigure)
         return {Dashes};
     if (IsNumeric(QStringView(text).chopped(text.endsWith(u'%') ? 1 : 0)))
         return {Number, LeadingNumber(text)};
@@ -224,9 +235,10 @@ std::optional<bool> ReportTable::CellCheck(int row, int column) const
 
 std::optional<double> ReportTable::CellNumber(int row, int column) const
 {
-    if (m_columns[column].isBoolean || m_columns[column].numberPattern.isEmpty())
+    const Value& value = m_records->At(m_order[row], column);
+    if (m_columns[column].isBoolean || m_columns[column].numberPattern.isEmpty() || HoldsNoFigure(value))
         return {};
-    return m_records->At(m_order[row], column).Double();
+    return value.Double();
 }
 
 void ReportTable::Sort(int column, Qt::SortOrder order)

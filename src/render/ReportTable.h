@@ -66,10 +66,13 @@ public:
     void SetColumnWidths(const QStringList& widths);
     QList<int> VisibleColumns() const; // those that have a width
 
+    // A cell of a column with a number pattern that holds nothing, as a division by zero gives, reads "--"; a
+    // count or sum of 0 reads as the pattern has it.
     QString CellText(int row, int column) const;
     QString CellTag(int row, int column) const; // what follows "#link#": a link's target, or a mark
-    std::optional<bool> CellCheck(int row, int column) const;    // only in a boolean column
-    std::optional<double> CellNumber(int row, int column) const; // only in a column with a number pattern
+    std::optional<bool> CellCheck(int row, int column) const; // only in a boolean column
+    // Only in a column with a number pattern, and not for a cell that reads "--".
+    std::optional<double> CellNumber(int row, int column) const;
     bool TotalsRow(int row) const { return row >= RowCount() - m_totalsRows; }
 
     // Empty cells come before numbers, and those before texts; "--" and the totals are last in both

@@ -140,6 +140,44 @@ TEST_F(ListsTest, AReportOfPlayersAloneListsThoseWithoutStatisticsAndTakesTheCho
     EXPECT_THAT(Rows(db, ReportSql::ForChoice(card.sqlSelect, 3)), ElementsAre("Cole"));
 }
 
+// One totals row, which adds up the rows: the statistics of a game log, named with "s." or without it, and
+// the players or games of a report that lists them alone.
+TEST_F(ListsTest, TotalsAddUpTheRowsOfTheTableThatGivesThem)
+{
+    db.Execute(
+        "INSERT INTO Players (ID, Last, Age) VALUES (1, 'Abel', '15'), (2, 'Bell', NULL), (3, 'Cole', '16')");
+    db.Execute("INSERT INTO Stats (PlayerID, GameID, Plate, Single) VALUES (1, 3, 5, 0)");
+    const auto field = [](const QString& expression, const QString& format) {
+        return ListFieldsClass{.colExpression = expression, .aliasName = "C", .Format = format};
+    };
+    const struct {
+        ListClass report;
+        QStringList rows;
+    } cases[] = {
+        {{.Fields = {field("g.Opponent", "TOTALS"), field("Plate", "#0"), field("s.Single", "#0")},
+          .Type = ReportKind::Player,
+          .sqlAddOns = "WHERE s.PlayerID = #idx#"},
+         {"Owls|4|1", "Owls|4|1", "Nowhere|5|0", "TOTALS|13|2"}},
+        {{.Fields = {field("g.Opponent", "TOTALS"), field("round(s.Single*1.0/s.Plate, 3)", "#0.000")},
+          .Type = ReportKind::Player,
+          .sqlAddOns = "WHERE s.PlayerID = #idx#"},
+         {"Owls|0.25", "Owls|0.25", "Nowhere|0", "TOTALS|0.154"}},
+        {{.Fields = {field("p.Last", "TOTALS"), field("p.Age", "#"), field("count(*)", "#0")},
+          .sqlAddOns = "GROUP BY p.ID"},
+         {"Abel|15|1", "Bell||1", "Cole|16|1", "TOTALS|31|3"}},
+        {{.Fields = {field("g.Opponent", "TOTALS"), field("ID * 2", "#0")}, .sqlAddOns = "GROUP BY g.ID"},
+         {"Owls|2", "Owls|4", "Nowhere|6", "TOTALS|12"}},
+    };
+    for (auto [report, rows] : cases) {
+        report.usingTotals = true;
+        const QString refused = report.CreateSQLSelectStatement(db);
+        EXPECT_EQ(refused, "") << report.sqlSelect;
+        if (refused.isEmpty()) {
+            EXPECT_EQ(Rows(db, ReportSql::ForChoice(report.sqlSelect, 1)), rows) << report.sqlSelect;
+        }
+    }
+}
+
 // A formula's comment ends with the formula, and one that would take in the rest of the statement is refused.
 TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
 {
@@ -304,16 +342,42 @@ TEST_F(ListsTest, StoringIsAllOrNothingAndUpdatingKeepsTheOrder)
                 ElementsAre("Versus", "PA", "Avg.", "s.RBI"));
 }
 
+// Each operand that names a summed column is summed whole; a function keeps its other arguments, and what
+// aggregates already, or belongs to a subquery, stays as it is.
 TEST(ReportSql, TotalsAreRewrittenAsText)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"(s.H+s.BB)*1.0/(s.AB)", "(sum(s.H)+sum(s.BB))*1.0/(sum(s.AB))"},
-        {"CAST(s.PTS AS INTEGER)", "sum(CAST(s.PTS AS INTEGER))"},
-        {"s.H + s.BB", "sum(s.H )+sum( s.BB)"},
-        {"p.Jersey", "p.Jersey"},
+    const ReportSql::SummedColumns stats{"s", {"plate", "runs"}};
+    const ReportSql::SummedColumns players{"p", {"age", "jersey"}};
+    const struct {
+        QString expression;
+        QString totals;
+        ReportSql::SummedColumns columns;
+    } cases[] = {
+        {"(s.H+s.BB)*1.0/(s.AB)", "(sum(s.H)+sum(s.BB))*1.0/(sum(s.AB))", stats},
+        {"CAST(s.PTS AS INTEGER)", "sum(CAST(s.PTS AS INTEGER))", stats},
+        {"s.EarnedRuns*27.0/CAST(s.IP*3+0.5 AS INTEGER)",
+         "sum(s.EarnedRuns)*27.0/sum(CAST(s.IP*3+0.5 AS INTEGER))", stats},
+        {"s.H + s.BB", "sum(s.H )+sum( s.BB)", stats},
+        {"p.Jersey", "p.Jersey", stats},
+        {"Plate", "sum(Plate)", stats},
+        {"\"Runs\"*1.0/[plate]", "sum(\"Runs\")*1.0/sum([plate])", stats},
+        {"round(s.Runs*1.0/s.Plate, 3)", "round(sum(s.Runs)*1.0/sum(s.Plate), 3)", stats},
+        {"ifnull(Runs, 0) + 1", "ifnull(sum(Runs), 0) + 1", stats},
+        {"1 + CAST(Plate AS REAL)/s.Runs", "1 +sum( CAST(Plate AS REAL))/sum(s.Runs)", stats},
+        {"max(s.Runs, 1) - max(s.Runs)", "max(sum(s.Runs), 1) - max(s.Runs)", stats},
+        {"sum(s.Runs)*1.0/count(DISTINCT s.GameID)", "sum(s.Runs)*1.0/count(DISTINCT s.GameID)", stats},
+        {"Runs -- per game, s.Runs", "sum(Runs )-- per game, s.Runs", stats},
+        {"s.Runs || ' (s.x-1)'", "sum(s.Runs || ' (s.x-1)')", stats},
+        {"(SELECT max(Plate) FROM Stats) - (Plate)", "(SELECT max(Plate) FROM Stats) - (sum(Plate))", stats},
+        {"upper(Plates) || Runs(x)", "upper(Plates) || Runs(x)", stats},
+        {"p.Age", "sum(p.Age)", players},
+        {"Age*2 + s.Runs", "sum(Age)*2 + s.Runs", players},
+        {"(SELECT sum(Plate) FROM Stats t WHERE t.PlayerID = p.ID)",
+         "sum((SELECT sum(Plate) FROM Stats t WHERE t.PlayerID = p.ID))", players},
+        {"count(*) + sum(p.Age)", "count(*) + sum(p.Age)", players},
     };
-    for (const auto& [expression, totals] : cases)
-        EXPECT_EQ(ReportSql::AddSumToExpression(expression), totals);
+    for (const auto& [expression, totals, columns] : cases)
+        EXPECT_EQ(ReportSql::AddSumToExpression(expression, columns), totals) << expression;
 }
 
 TEST(ListText, IsReadAndWritten)

@@ -52,7 +52,6 @@ TEST(ValidDate, ReadsTheUsersOrder)
 
 TEST(Strings, FieldsAreCutAndReplaced)
 {
-    EXPECT_THAT(MultiSplit("(a+b)*c", u"+-*/()"), ElementsAre("", "a", "b", "", "c"));
     EXPECT_EQ(ExtractFromString("ID integer,AB integer,H integer", "ab", ","), "ID integer,H integer");
     EXPECT_EQ(RemoveField("1\ta\r2", "\t", 1, "\r"), "a\r");
     EXPECT_EQ(ReplaceField("a,b,c", "x", ",", 2), "a,x,c");

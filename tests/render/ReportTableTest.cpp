@@ -21,7 +21,7 @@ TEST(ReportTable, RunsForTheChosenRecordAndRemembersItsSort)
 
     const ReportTable table = ReportTable::Run(db, kStoredReport, 3);
     EXPECT_THAT(ColumnTexts(table, 0), ElementsAre("Bell", "Ames"));
-    EXPECT_THAT(ColumnTexts(table, 1), ElementsAre(".250", ".000"));
+    EXPECT_THAT(ColumnTexts(table, 1), ElementsAre(".250", "--"));
     EXPECT_THAT(ColumnTexts(table, 2), ElementsAre("", ""));
     EXPECT_EQ(table.CellTag(1, 0), "a.html");
     EXPECT_EQ(table.CellCheck(1, 2), true);
@@ -53,6 +53,31 @@ TEST(ReportTable, SortsEmptyThenNumbersThenTextsWithDashesAndTotalsLast)
     EXPECT_EQ(ColumnTexts(table, 0).join(' '), " -1.5 9% 12.5% 100 Ávila Bell zed -- Totals");
     table.Sort(0, Qt::DescendingOrder);
     EXPECT_EQ(ColumnTexts(table, 0).join(' '), "zed Bell Ávila 100 12.5% 9% -1.5  -- Totals");
+}
+
+// Nothing, as a division by zero gives, is no figure, while a count or sum of 0 is one.
+TEST(ReportTable, ANumberCellThatHoldsNothingReadsDashesAndSortsWithThem)
+{
+    const std::tuple<Value, QString, QString> cases[] = {
+        {Value(), "#.000", "--"}, {"", "#0", "--"},        {" ", "#0.00", "--"},   {0, "#0", "0"},
+        {0.0, "#.000", ".000"},   {0, "#0.0%", "0.0%"},    {2.5, "#0.00", "2.50"}, {"7", "#", "7"},
+        {Value(), "", ""},        {Value(), "TOTALS", ""},
+    };
+    for (const auto& [value, pattern, text] : cases)
+        EXPECT_EQ(TableOf({Field("A", "1*", pattern)}, {value}).CellText(0, 0), text) << pattern;
+
+    ReportTable table = TableOf({Field("Name", "1*", "TOTALS"), Field("ERA", "1*", "#0.00")},
+                                {"Abel", Value(), "Bell", 0, "Cole", 4.5, "TOTALS", Value()});
+    table.Sort(1, Qt::AscendingOrder);
+    EXPECT_EQ(ColumnTexts(table, 0).join(' '), "Bell Cole Abel TOTALS");
+    EXPECT_EQ(ColumnTexts(table, 1).join(' '), "0.00 4.50 -- --");
+    EXPECT_EQ(table.CellNumber(0, 1), 0.0);
+    EXPECT_EQ(table.CellNumber(2, 1), std::nullopt);
+    EXPECT_THAT(CreateHTML(table),
+                testing::AllOf(HasText("<td>Bell</td><td>0.00</td>"), HasText("<td>Abel</td><td>--</td>"),
+                               HasText(R"(<td width="50%">--</td>)")));
+    table.Sort(1, Qt::DescendingOrder);
+    EXPECT_EQ(ColumnTexts(table, 0).join(' '), "Cole Bell Abel TOTALS");
 }
 
 TEST(ReportTable, RowsThatReadTheSameKeepTheirOrder)

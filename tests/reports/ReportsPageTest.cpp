@@ -1,3 +1,4 @@
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "reports/ccReports.h"
 #include "support/Gui.h"
@@ -193,6 +194,47 @@ TEST_F(ReportsPage, PrintingFromAnotherPageShowsWhatWasChangedThere)
     user.answers << Answer::Alternate;
     Choose("FilePrint");
     EXPECT_THAT(printer.Pages(), ElementsAre(HasText("Log: Abel, Anna")));
+}
+
+// A ratio without a denominator reads "--" on screen, on paper and in saved contents, and a count of 0 reads
+// 0.
+TEST_F(ReportsPage, ACellWithoutAFigureReadsDashesInEveryOutlet)
+{
+    db.Execute("UPDATE Stats SET Plate = 4 WHERE PlayerID = 2");
+    ListClass rates{
+        .ID = 13, .Name = "Rates", .Show = true, .sqlAddOns = "GROUP BY p.ID", .usingTotals = true};
+    for (const auto& [expression, heading, format] : {std::tuple{"p.Last", "Name", "TOTALS"},
+                                                      {"sum(Runs)", "R", "#0"},
+                                                      {"sum(Plate)", "PA", "#0"},
+                                                      {"sum(s.Runs)*1.0/sum(s.Plate)", "Rate", "#0.00"}})
+        rates.Fields.append({.colExpression = expression,
+                             .aliasName = heading,
+                             .Show = true,
+                             .colWidth = "1*",
+                             .Format = format});
+    ASSERT_EQ(rates.CreateSQLSelectStatement(db), "");
+    rates.AddToDatabase(db);
+    page.LoadReportList();
+    reports.SetListIndex(static_cast<int>(ColumnTexts(reports, 2).indexOf("Rates")));
+
+    EXPECT_THAT(ColumnTexts(table, 2), ElementsAre("0", "4", "4"));
+    EXPECT_THAT(ColumnTexts(table, 3), ElementsAre("--", "1.25", "1.75"));
+
+    const PdfPrinter printer;
+    user.answers << Answer::Alternate; // the selected report alone
+    Choose("FilePrint");
+    EXPECT_THAT(printer.Pages(),
+                ElementsAre(HasText("Name R PA Rate Abel 2 0 -- Best 5 4 1.25 TOTALS 7 4 1.75")));
+
+    user.files << FileChoice{host.folder.filePath("rates.txt")}
+               << FileChoice{host.folder.filePath("rates.html")};
+    Choose("ReportsSaveAs");
+    EXPECT_EQ(ReadFile(host.folder.filePath("rates.txt")),
+              "Name\tR\tPA\tRate\t\nAbel\t2\t0\t--\t\nBest\t5\t4\t1.25\t\nTOTALS\t7\t4\t1.75\t\n");
+    Choose("ReportsSaveAs");
+    EXPECT_THAT(QString::fromUtf8(ReadFile(host.folder.filePath("rates.html"))),
+                HasText("<td>Abel</td><td>2</td><td>0</td><td>--</td>"));
+    EXPECT_THAT(user.messages, ElementsAre(HasText("Print All Checked Reports")));
 }
 
 TEST(DefaultReportsOnThePage, AllRunInANewDocument)

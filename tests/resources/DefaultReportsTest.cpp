@@ -76,9 +76,10 @@ TEST(DefaultReports, Baseball)
         "(2,1, 1, 1, 0,0,0,0, 1,0, 1,0,0,0,0, 0,0, 0,2,0,  1, 1.33,     0,0,0,1,2, 0,0,1),"
         "(3,1, 0, 0, 0,0,0,0, 0,0, 0,0,0,0,0, 0,0, 0,0,0,  0, 0,        0,0,0,0,0, 0,0,0)");
 
+    // Bo's one plate appearance was a walk: without an at-bat he has no average.
     EXPECT_THAT(season.Rows("Batting"),
                 ElementsAre("Abel, Ann 2 13 8 3 4 1 1 1 4 1 3 2 .500 .545 1.250 1.795",
-                            "Bo 1 1 0 1 0 0 0 0 0 1 0 0 .000 1.000 .000 1.000",
+                            "Bo 1 1 0 1 0 0 0 0 0 1 0 0 -- 1.000 -- 1.000",
                             "TOTALS 2 14 8 4 4 1 1 1 4 2 3 2 .500 .583 1.250 1.833"));
     EXPECT_THAT(season.Rows("Pitching"), ElementsAre("Abel, Ann 2 1 1 0 10.67 11 5 4 3 10 3.38 1.31",
                                                      "Bo 1 0 0 1 1.33 0 0 0 1 2 0.00 0.75",
@@ -116,9 +117,10 @@ TEST(DefaultReports, Basketball)
     EXPECT_THAT(season.Rows("Totals"),
                 ElementsAre("Abel, Ann 2 55 20 3 6 9 7 3 1 5 5", "Bo 1 10 3 0 2 2 2 0 3 1 5",
                             "TOTALS 2 65 23 3 8 11 9 3 4 6 10"));
+    // Bo took no free throw.
     EXPECT_THAT(season.Rows("Shooting"),
-                ElementsAre("Abel, Ann 7 16 43.8% 2 5 40.0% 4 6 66.7% 20",
-                            "Bo 1 4 25.0% 1 3 33.3% 0 0 0.0% 3", "TOTALS 8 20 40.0% 3 8 37.5% 4 6 66.7% 23"));
+                ElementsAre("Abel, Ann 7 16 43.8% 2 5 40.0% 4 6 66.7% 20", "Bo 1 4 25.0% 1 3 33.3% 0 0 -- 3",
+                            "TOTALS 8 20 40.0% 3 8 37.5% 4 6 66.7% 23"));
     EXPECT_THAT(season.Rows("Averages"),
                 ElementsAre("Abel, Ann 2 27.5 10.0 4.5 3.5 1.5 0.5", "Bo 1 10.0 3.0 2.0 2.0 0.0 3.0",
                             "TOTALS 2 32.5 11.5 5.5 4.5 1.5 2.0"));

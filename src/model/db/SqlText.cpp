@@ -130,6 +130,17 @@ QStringView UnclosedAtEnd(QStringView sql)
     return {};
 }
 
+qsizetype EndOfQuotation(QStringView sql, qsizetype at)
+{
+    if (at >= sql.size())
+        return at;
+    const QStringView closer = Closer(sql.sliced(at));
+    if (closer.isEmpty())
+        return at;
+    const qsizetype end = sql.indexOf(closer, at + closer.size());
+    return end < 0 ? sql.size() : end + closer.size();
+}
+
 void DisplayDatabaseError(const DatabaseError& error)
 {
     MsgBox(error.Message());

@@ -47,6 +47,10 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames = QuotedNames::
 // fragment in a statement would be taken into it.
 QStringView UnclosedAtEnd(QStringView sql);
 
+// Where the quotation or comment that begins at `at` ends: just after what closes it, or at the end of the
+// text when nothing does. `at` itself when none begins there.
+qsizetype EndOfQuotation(QStringView sql, qsizetype at);
+
 void DisplayDatabaseError(const DatabaseError& error);
 
 // For a statement that the work can do without: shows its failure instead of throwing it.

@@ -15,7 +15,8 @@ using namespace DatabaseGlobals;
 
 namespace {
 
-constexpr QStringView kOperators = u"+-*/()";
+// What separates the operands of a totals form.
+constexpr QStringView kOperators = u"+-*/(),";
 
 // Where the first of the keywords stands at or after `from`, outside quotes and parentheses; else the end.
 qsizetype FindClausePosition(const QString& sql, std::initializer_list<QStringView> keywords,
@@ -35,12 +36,185 @@ QString Literal(const QString& text)
     return u'\'' + EscapeSQLData(text) + u'\'';
 }
 
-QString TotalsExpression(const ListFieldsClass& field, ReportKind kind)
+// An Overall report over the statistics aggregates them already. Any other report's rows are its table's own,
+// which its totals add up.
+QString TotalsExpression(const ListFieldsClass& field, ReportKind kind, ReportSource source,
+                         const SummedColumns& summed)
 {
     if (!FormatIsNumber(field.Format))
         return Literal(field.Format);
-    // An Overall report's expressions are aggregates already.
-    return kind > ReportKind::Overall ? AddSumToExpression(field.colExpression) : field.colExpression;
+    if (kind <= ReportKind::Overall && source == ReportSource::Joined)
+        return field.colExpression;
+    return AddSumToExpression(field.colExpression, summed);
+}
+
+SummedColumns SummedBy(Database& db, ReportSource source)
+{
+    const auto [alias, table] = source == ReportSource::Players ? std::pair("p", "Players")
+                                : source == ReportSource::Games ? std::pair("g", "Games")
+                                                                : std::pair("s", "Stats");
+    SummedColumns summed{alias};
+    for (const ColumnSchema& column : db.FieldSchema(table))
+        summed.names << column.ColumnName.toLower();
+    return summed;
+}
+
+ReportSource SourceOfReport(Database& db, const ListClass& report)
+{
+    QStringList texts = {report.sqlAddOns};
+    for (const ListFieldsClass& field : report.Fields)
+        texts << field.colExpression;
+    return SourceOf(db, texts);
+}
+
+QString TablesOf(ReportSource source)
+{
+    switch (source) {
+    case ReportSource::Players:
+        return kPlayersTable.toString();
+    case ReportSource::Games:
+        return kGamesTable.toString();
+    case ReportSource::Joined:
+        break;
+    }
+    return JoinedTables();
+}
+
+// A stretch of an expression's text.
+struct Span {
+    qsizetype start = 0;
+    qsizetype end = 0;
+
+    bool Holds(qsizetype position) const { return position >= start && position < end; }
+};
+
+// A piece of a totals form: an operand, or an operator or comment between two of them.
+struct Piece {
+    Span span;
+    bool operand = true;
+    bool aggregates = false; // it calls an aggregate function
+};
+
+// Just after the parenthesis that closes the one at `open`; the end when none does.
+qsizetype AfterGroup(QStringView sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype at = open; at < sql.size();) {
+        if (const qsizetype end = EndOfQuotation(sql, at); end > at) {
+            at = end;
+            continue;
+        }
+        if (sql[at] == u'(')
+            ++depth;
+        else if (sql[at] == u')' && --depth == 0)
+            return at + 1;
+        ++at;
+    }
+    return sql.size();
+}
+
+bool StartsSubquery(QStringView group)
+{
+    const QList<SqlWord> words = SqlWords(group.sliced(1));
+    const auto opens = [&](QStringView keyword) { return EqualsNoCase(words.front().text, keyword); };
+    return !words.isEmpty() && words.front().depth == 0 && !words.front().qualified &&
+           (opens(u"SELECT") || opens(u"WITH") || opens(u"VALUES"));
+}
+
+// min and max of several arguments choose among them, while those of one aggregate.
+bool IsAggregateCall(QStringView name, QStringView group)
+{
+    for (const QStringView aggregate : {u"count", u"sum", u"total", u"avg", u"group_concat"}) {
+        if (EqualsNoCase(name, aggregate))
+            return true;
+    }
+    if (!EqualsNoCase(name, u"min") && !EqualsNoCase(name, u"max"))
+        return false;
+    const QStringView arguments = group.sliced(1);
+    for (qsizetype at = 0; at < arguments.size(); ++at) {
+        if (const qsizetype end = EndOfQuotation(arguments, at); end > at)
+            at = end - 1;
+        else if (arguments[at] == u'(')
+            at = AfterGroup(arguments, at) - 1;
+        else if (arguments[at] == u',')
+            return false;
+    }
+    return true;
+}
+
+// The operands stop at the operators and comments outside quotes. A call of CAST or of an aggregate function,
+// and a subquery, belong whole to the operand that they stand in.
+QList<Piece> SplitOperands(QStringView expression, QList<Span>& subqueries)
+{
+    QList<Piece> pieces;
+    Piece operand;
+    const auto separate = [&](qsizetype start, qsizetype end) {
+        operand.span.end = start;
+        pieces << operand << Piece{{start, end}, false};
+        operand = Piece{{end, end}};
+    };
+    for (qsizetype at = 0; at < expression.size();) {
+        const QStringView rest = expression.sliced(at);
+        if (const qsizetype end = EndOfQuotation(expression, at); end > at) {
+            if (rest.startsWith(u"--") || rest.startsWith(u"/*"))
+                separate(at, end);
+            at = end;
+            continue;
+        }
+        if (rest.front() == u'(') {
+            const qsizetype end = AfterGroup(expression, at);
+            const QStringView group = expression.sliced(at, end - at);
+            const QStringView name = expression.sliced(operand.span.start, at - operand.span.start).trimmed();
+            const bool aggregate = IsAggregateCall(name, group);
+            const bool subquery = !aggregate && StartsSubquery(group);
+            if (aggregate || subquery || EqualsNoCase(name, u"CAST")) {
+                if (subquery)
+                    subqueries << Span{at, end};
+                operand.aggregates = operand.aggregates || aggregate;
+                at = end;
+                continue;
+            }
+        }
+        if (kOperators.contains(rest.front()))
+            separate(at, at + 1);
+        ++at;
+    }
+    operand.span.end = expression.size();
+    return pieces << operand;
+}
+
+QChar CharacterAfter(QStringView sql, qsizetype position)
+{
+    while (position < sql.size() && sql[position].isSpace())
+        ++position;
+    return position < sql.size() ? sql[position] : QChar();
+}
+
+// The words of the expression that name a summed column: the alias before its ".", or a column named without
+// it outside the subqueries, which have columns of their own.
+QList<qsizetype> SummedWords(QStringView expression, const QList<Span>& subqueries,
+                             const SummedColumns& columns)
+{
+    QList<qsizetype> positions;
+    const QList<SqlWord> words = SqlWords(expression, QuotedNames::Include);
+    for (qsizetype at = 0; at < words.size(); ++at) {
+        const SqlWord& word = words[at];
+        if (word.qualified)
+            continue;
+        const qsizetype end = word.position + word.text.size() + (word.quoted ? 1 : 0);
+        const QChar after = CharacterAfter(expression, end);
+        const bool isAlias = !word.quoted && EqualsNoCase(word.text, columns.alias) &&
+                             end < expression.size() && expression[end] == u'.';
+        const bool inSubquery =
+            std::ranges::any_of(subqueries, [&](Span s) { return s.Holds(word.position); });
+        const bool named = at > 0 && (EqualsNoCase(words[at - 1].text, u"AS") ||
+                                      EqualsNoCase(words[at - 1].text, u"COLLATE"));
+        const bool isColumn = !inSubquery && after != u'(' && after != u'.' && !named &&
+                              columns.names.contains(word.text.toString().toLower());
+        if (isAlias || isColumn)
+            positions << word.position;
+    }
+    return positions;
 }
 
 // What the builder writes after FROM.
@@ -85,16 +259,17 @@ void RequireClosedFormula(const ListFieldsClass& field)
     RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
 }
 
-QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
+// The totals are summed over `summed`, the columns of the table that the report reads its rows from.
+QString BuildSQLSelect(const ListClass& report, ReportSource source, const SummedColumns& summed, Rows rows)
 {
     QStringList columns;
     for (const ListFieldsClass& field : report.Fields) {
         const QString expression =
-            rows == Rows::Main ? field.colExpression : TotalsExpression(field, report.Type);
+            rows == Rows::Main ? field.colExpression : TotalsExpression(field, report.Type, source, summed);
         columns << EndingOwnLine(expression) + " AS " + EscapeAlias(field.aliasName);
     }
     const QString opening = rows == Rows::Main ? "SELECT " : "SELECT DISTINCT ";
-    return opening + columns.join(", ") + " FROM " + from;
+    return opening + columns.join(", ") + " FROM " + TablesOf(source);
 }
 
 } // namespace
@@ -107,18 +282,7 @@ QString JoinedTables()
 
 QString FromClause(Database& db, const ListClass& report)
 {
-    QStringList texts = {report.sqlAddOns};
-    for (const ListFieldsClass& field : report.Fields)
-        texts << field.colExpression;
-    switch (SourceOf(db, texts)) {
-    case ReportSource::Players:
-        return kPlayersTable.toString();
-    case ReportSource::Games:
-        return kGamesTable.toString();
-    case ReportSource::Joined:
-        break;
-    }
-    return JoinedTables();
+    return TablesOf(SourceOfReport(db, report));
 }
 
 QString EndingOwnLine(const QString& sql)
@@ -131,7 +295,7 @@ QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass
     RequireClosedFormula(field);
     ListClass alone = report;
     alone.Fields = {field};
-    return BuildSQLSelect(alone, FromClause(db, report), Rows::Main);
+    return BuildSQLSelect(alone, SourceOfReport(db, report), {}, Rows::Main);
 }
 
 Built Build(Database& db, const ListClass& report)
@@ -140,15 +304,15 @@ Built Build(Database& db, const ListClass& report)
         RequireClosedFormula(field);
     RequireClosed(report.sqlAddOns, "The additional instructions have");
 
-    const QString from = FromClause(db, report);
+    const ReportSource source = SourceOfReport(db, report);
     Built built;
-    built.parts << BuildSQLSelect(report, from, Rows::Main);
+    built.parts << BuildSQLSelect(report, source, {}, Rows::Main);
     built.statement = built.parts.last() + u' ' + report.sqlAddOns;
     if (!report.usingTotals)
         return built;
 
     built.statement = EndingOwnLine(built.statement);
-    built.parts << BuildSQLSelect(report, from, Rows::Totals);
+    built.parts << BuildSQLSelect(report, source, SummedBy(db, source), Rows::Totals);
     const QString clauses =
         report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
     built.statement += " UNION ALL " + built.parts.last() + u' ' + clauses;
@@ -185,27 +349,18 @@ QString ForChoice(const QString& statement, RowId id)
     return ReplaceAll(statement, "#idx#", Globals::Str(id));
 }
 
-QString AddSumToExpression(const QString& expression)
+QString AddSumToExpression(const QString& expression, const SummedColumns& columns)
 {
-    QStringList operands = Globals::MultiSplit(expression, kOperators);
-    for (qsizetype at = 0; at < operands.size(); ++at) {
-        if (!ContainsNoCase(operands[at], u"s."))
-            continue;
-        if (at == 0 || !EqualsNoCase(operands[at - 1], u"CAST")) {
-            operands[at] = "sum(" + operands[at] + u')';
-            continue;
-        }
-        operands[at - 1].prepend("sum(");
-        qsizetype end = at;
-        while (end < operands.size() - 1 && !ContainsNoCase(operands[end], u"As Int"))
-            ++end;
-        operands[end] += u')';
-    }
+    QList<Span> subqueries;
+    const QList<Piece> pieces = SplitOperands(expression, subqueries);
+    const QList<qsizetype> summed = SummedWords(expression, subqueries, columns);
 
-    QString totals = operands.takeFirst();
-    for (const QChar c : expression) {
-        if (kOperators.contains(c))
-            totals += c + operands.takeFirst();
+    QString totals;
+    for (const Piece& piece : pieces) {
+        const QString text = expression.sliced(piece.span.start, piece.span.end - piece.span.start);
+        const bool sums = piece.operand && !piece.aggregates &&
+                          std::ranges::any_of(summed, [&](qsizetype at) { return piece.span.Holds(at); });
+        totals += sums ? "sum(" + text + u')' : text;
     }
     return totals;
 }

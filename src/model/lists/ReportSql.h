@@ -48,8 +48,17 @@ Tail ReadTail(const QString& statement);
 // The statement for one player or game: with the ID in the place of "#idx#".
 QString ForChoice(const QString& statement, RowId id);
 
-// The totals form of a per-row expression: s.H*1.0/s.AB becomes sum(s.H)*1.0/sum(s.AB).
-QString AddSumToExpression(const QString& expression);
+// The columns whose values a totals row adds up: those of the table that gives the report its rows.
+struct SummedColumns {
+    QString alias = "s";
+    QStringList names = {}; // in lower case: those that a formula may name without the alias
+};
+
+// The totals form of a per-row expression: s.H*1.0/s.AB becomes sum(s.H)*1.0/sum(s.AB). The operands stand
+// between + - * / ( ) and commas, outside quotes and comments. One that names a summed column is summed
+// whole, with a CAST or subquery that it holds; one that aggregates already stays as it is, as do the other
+// arguments of a function.
+QString AddSumToExpression(const QString& expression, const SummedColumns& columns = {});
 
 // A heading as it follows AS.
 QString EscapeAlias(const QString& heading);

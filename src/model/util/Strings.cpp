@@ -51,18 +51,6 @@ QRect BoundsFromText(const QString& text)
     return {field(1), field(2), field(3), field(4)};
 }
 
-QStringList MultiSplit(const QString& text, QStringView delimiters)
-{
-    QStringList pieces = {QString()};
-    for (const QChar c : text) {
-        if (delimiters.contains(c, Qt::CaseInsensitive))
-            pieces << QString();
-        else
-            pieces.last() += c;
-    }
-    return pieces;
-}
-
 QString ExtractFromString(const QString& text, const QString& start, const QString& end)
 {
     const qsizetype from = text.indexOf(start, 0, Qt::CaseInsensitive);

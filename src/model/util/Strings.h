@@ -27,9 +27,6 @@ QString Str(double value);
 QString BoundsText(QRect bounds);
 QRect BoundsFromText(const QString& text);
 
-// Splits at any of the delimiter characters and keeps empty pieces.
-QStringList MultiSplit(const QString& text, QStringView delimiters);
-
 // The text without the piece from `start` through the first character of `end`; empty if `start` is missing.
 QString ExtractFromString(const QString& text, const QString& start, const QString& end);
 
