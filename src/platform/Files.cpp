@@ -229,7 +229,7 @@ ReplacementFile::ReplacementFile(const QString& target)
         m_kept = Kept{.owner = entry.st_uid, .group = entry.st_gid, .mode = entry.st_mode & 07777};
 
     // Nobody else reads what is written over an existing file before it has the old one's mode.
-    QByteArray path = QFile::encodeName(FolderOf(m_target) + u'/' + ScratchName(m_target));
+    QByteArray path = QFile::encodeName(ChildPath(FolderOf(m_target), ScratchName(m_target)));
     const int descriptor = OpenScratch(m_target, path, m_kept ? S_IRUSR | S_IWUSR : 0666);
     m_path = QFile::decodeName(path);
     if (!m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
