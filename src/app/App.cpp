@@ -234,12 +234,12 @@ std::optional<OpenFailure> App::OpenFile(const QString& file)
 {
     try {
         RefuseMissingOrSpecialFile(file);
-        ShowDocument(Document::Open(file), QFileInfo(file).absoluteFilePath());
+        ShowDocument(Document::Open(file), UntidiedAbsolutePath(file));
         RecentFilesMgr::Add(file);
         return std::nullopt;
     } catch (const std::exception& error) {
         // A file named at launch may be relative to the folder that the program started in.
-        return FailureOf(QDir::cleanPath(QFileInfo(file).absoluteFilePath()), error);
+        return FailureOf(UntidiedAbsolutePath(file), error);
     }
 }
 

@@ -139,7 +139,7 @@ void ccImport::ChooseFile()
     DelimitedFile file(choice->path, delim());
     const Line first = file.ReadLine().value_or(Line());
     const Line second = file.ReadLine().value_or(Line());
-    ImportFile->setText(QFileInfo(choice->path).absoluteFilePath());
+    ImportFile->setText(UntidiedAbsolutePath(choice->path));
     m_preview = {first, second, false};
     ShowFields();
 }

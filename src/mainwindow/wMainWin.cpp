@@ -183,7 +183,7 @@ void wMainWin::BindCommands()
 
 void wMainWin::SetFile(const QString& file)
 {
-    m_file = file;
+    m_file = UntidiedAbsolutePath(file);
     setWindowTitle("Quillory: " + QFileInfo(file).fileName());
 }
 
@@ -209,17 +209,37 @@ bool wMainWin::SaveFile(const QString& file)
 // Return keeps what is there.
 bool wMainWin::MayReplace(const QString& file, Document::DiskChange change)
 {
-    const QString name = QFileInfo(file).fileName();
     const QString target = CanonicalPath(file);
-    const bool elsewhere = change == Document::DiskChange::OtherFile;
-    const QString message =
-        elsewhere
-            ? u"'%1' now leads to '%2', which is not the file that this window opened or saved. "
-              u"Do you want to replace it?"_qs.arg(name, QFileInfo(target).fileName())
-            : u"'%1' has been changed by another window or program since this window opened or saved it. "
-              u"Do you want to replace it?"_qs.arg(name);
-    const QString explanation = elsewhere ? u"Replacing it loses what is in %1."_qs.arg(target)
-                                          : u"Replacing it loses the changes that were saved there."_qs;
+    // The names alone, unless they are one name in two folders.
+    QString path = QFileInfo(file).fileName();
+    QString leadsTo = QFileInfo(target).fileName();
+    if (path == leadsTo) {
+        path = UntidiedAbsolutePath(file);
+        leadsTo = target;
+    }
+    const QString elsewhere =
+        u"which is not the file that this window opened or saved. Do you want to replace it?"_qs;
+    QString message;
+    switch (change) {
+    case Document::DiskChange::None:
+    case Document::DiskChange::Written:
+        message = u"'%1' has been changed by another window or program since this window opened or saved it. "
+                  u"Do you want to replace it?"_qs.arg(QFileInfo(file).fileName());
+        break;
+    case Document::DiskChange::OtherFile:
+        message = u"'%1' now leads to '%2', %3"_qs.arg(path, leadsTo, elsewhere);
+        break;
+    case Document::DiskChange::BecameLink:
+        message = u"'%1' has become a link to '%2', %3"_qs.arg(path, leadsTo, elsewhere);
+        break;
+    case Document::DiskChange::BecameFile:
+        message = u"'%1' is no longer a link but a file of its own, %2"_qs.arg(QFileInfo(file).fileName(),
+                                                                               elsewhere);
+        break;
+    }
+    const QString explanation = change == Document::DiskChange::Written
+                                    ? u"Replacing it loses the changes that were saved there."_qs
+                                    : u"Replacing it loses what is in %1."_qs.arg(target);
     return MsgBoxZk(message, this, MessageKind::Custom, explanation, "Replace,Cancel", Answer::Cancel) ==
            Answer::Action;
 }

@@ -79,16 +79,22 @@ Document::DiskChange Document::ChangeOnDisk(const QString& path) const
     // The stamp is of the file that would be replaced, after links.
     const std::optional<FileStamp> now = StampOf(path);
     const QString file = CanonicalPath(path);
-    const bool samePath = !m_diskPath.isEmpty() && QFileInfo(path).absoluteFilePath() == m_diskPath;
+    const bool samePath = !m_diskPath.isEmpty() && UntidiedAbsolutePath(path) == m_diskPath;
     if (!now || (!samePath && file != m_diskFile) || now == m_diskStamp)
         return DiskChange::None;
-    return file == m_diskFile ? DiskChange::Written : DiskChange::OtherFile;
+    if (file == m_diskFile)
+        return DiskChange::Written;
+    const bool isLink = QFileInfo(path).isSymLink();
+    if (isLink == m_diskPathWasLink)
+        return DiskChange::OtherFile;
+    return isLink ? DiskChange::BecameLink : DiskChange::BecameFile;
 }
 
 void Document::RememberFile(const QString& path, std::optional<FileStamp> stamp)
 {
-    m_diskPath = QFileInfo(path).absoluteFilePath();
+    m_diskPath = UntidiedAbsolutePath(path);
     m_diskFile = CanonicalPath(path);
+    m_diskPathWasLink = QFileInfo(path).isSymLink();
     m_diskStamp = stamp;
 }
 

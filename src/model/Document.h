@@ -37,8 +37,10 @@ public:
     // document never read or wrote.
     enum class DiskChange {
         None,
-        Written,   // by someone else, another window or another program, or another file put in its place
-        OtherFile, // the path now leads through a link to another file than the one it led to
+        Written,    // by someone else, another window or another program, or another file put in its place
+        OtherFile,  // the path now leads through its links to another file than the one it led to
+        BecameLink, // the same, since what it names was a file and is now a link
+        BecameFile, // the same, since what it names was a link and is now a file of its own
     };
     DiskChange ChangeOnDisk(const QString& path) const;
 
@@ -52,8 +54,9 @@ private:
 
     std::unique_ptr<Database> m_db;
     SportInterface m_sport;
-    QString m_diskPath; // the path last read or written, absolute but with its links
+    QString m_diskPath; // the path last read or written, as UntidiedAbsolutePath() gives it
     QString m_diskFile; // the file that it led to, as CanonicalPath() gives it
+    bool m_diskPathWasLink = false;
     std::optional<FileStamp> m_diskStamp;
 };
 

@@ -15,6 +15,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace quillory {
 namespace {
@@ -26,9 +27,28 @@ QString FolderOf(const QString& path)
     return slash > 0 ? path.left(slash) : QStringLiteral("/");
 }
 
+// The last part of a path.
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The path that the kernel resolves a path to, or nothing when a part of it does not exist.
+QString RealPath(const QString& path)
+{
+    char* real = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!real)
+        return {};
+    const QString resolved = QFile::decodeName(real);
+    std::free(real);
+    return resolved;
+}
+
 // A link that a third user has left in a folder that everyone may write but only an entry's owner may clean,
-// such as the one for temporary files, could lead anywhere that this user may write. The kernel does not
-// follow such a link when a file is opened through it; a replacement reads links itself, so it asks the same.
+// such as the one for temporary files, could lead anywhere that this user may write. Where its
+// protected-links setting is on, the kernel does not follow such a link when a file is opened through it. A
+// replacement reads the links at the end of its path itself, and holds them to that rule whatever the
+// setting; this looks at that one link and the folder that holds it, not at the folders on the way there.
 bool MayFollow(const QString& link, const struct stat& entry)
 {
     struct stat folder {};
@@ -39,10 +59,12 @@ bool MayFollow(const QString& link, const struct stat& entry)
            entry.st_uid == folder.st_uid;
 }
 
-// The file that a chain of links ends at, whether it exists or not. A link's text is read as the kernel reads
-// it, from the folder that holds the link and without tidying it, since ".." after a folder that is itself a
-// link leads out of where that link goes.
-QString FollowLinks(const QString& path)
+enum class StrangersLinks { Refused, Followed };
+
+// The file that a chain of links at the end of a path ends at, whether it exists or not. A link's text is
+// read as the kernel reads it, from the folder that holds the link and without tidying it, since ".." after a
+// folder that is itself a link leads out of where that link goes.
+QString FollowLinks(const QString& path, StrangersLinks strangers)
 {
     constexpr int kMostLinks = 40;
     QString file = UntidiedAbsolutePath(path);
@@ -51,7 +73,7 @@ QString FollowLinks(const QString& path)
         struct stat entry {};
         if (::lstat(native.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
             break;
-        if (!MayFollow(file, entry))
+        if (strangers == StrangersLinks::Refused && !MayFollow(file, entry))
             throw FileError(path, "It is another user's link in a folder that everyone may write, "
                                   "and such a link is not followed.");
         QByteArray text(PATH_MAX, '\0');
@@ -75,14 +97,23 @@ void SyncFolder(const QString& folder)
     }
 }
 
-// One name per target, so that what a killed process left is found again. A name that would grow too long
-// for the file system is replaced by its digest.
+// The longest name that the folder's file system takes, in bytes.
+qsizetype LongestName(const QString& folder)
+{
+    constexpr qsizetype kUsual = 255;
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : kUsual;
+}
+
+// One name per target, so that what a killed process left is found again. The database engine makes names of
+// its own from the scratch file's, its journal's the longest, and a scratch file of a unique name has a few
+// bytes more: a name that leaves no room for those in the file system's longest is replaced by its digest.
 QString ScratchName(const QString& target)
 {
-    constexpr qsizetype kLongestName = 255;
+    constexpr qsizetype kAddedBytes = qsizetype(sizeof("-XXXXXX") - 1 + sizeof("-journal") - 1);
     const QString prefix = ".quillory-";
-    const QString name = QFileInfo(target).fileName();
-    if (QFile::encodeName(prefix + name).size() <= kLongestName)
+    const QString name = NameOf(target);
+    if (QFile::encodeName(prefix + name).size() + kAddedBytes <= LongestName(FolderOf(target)))
         return prefix + name;
     return prefix + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
 }
@@ -183,7 +214,8 @@ FileError::FileError(const QString& path, const QString& reason)
 {
 }
 
-ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(target))
+ReplacementFile::ReplacementFile(const QString& target)
+    : m_target(FollowLinks(target, StrangersLinks::Refused))
 {
     // Writing past a file-size limit is to fail like any other write, not to end the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -192,10 +224,13 @@ ReplacementFile::ReplacementFile(const QString& target) : m_target(FollowLinks(t
     const QFileInfo old(m_target);
     if (old.exists() && !old.isWritable())
         throw FileError(m_target, "It is write-protected.");
+    struct stat entry {};
+    if (::lstat(QFile::encodeName(m_target).constData(), &entry) == 0 && S_ISREG(entry.st_mode))
+        m_kept = Kept{.owner = entry.st_uid, .group = entry.st_gid, .mode = entry.st_mode & 07777};
 
     // Nobody else reads what is written over an existing file before it has the old one's mode.
-    QByteArray path = QFile::encodeName(old.dir().filePath(ScratchName(m_target)));
-    const int descriptor = OpenScratch(m_target, path, old.exists() ? S_IRUSR | S_IWUSR : 0666);
+    QByteArray path = QFile::encodeName(ChildPath(FolderOf(m_target), ScratchName(m_target)));
+    const int descriptor = OpenScratch(m_target, path, m_kept ? S_IRUSR | S_IWUSR : 0666);
     m_path = QFile::decodeName(path);
     if (!m_file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::unlink(QFile::encodeName(m_path).constData());
@@ -221,16 +256,15 @@ void ReplacementFile::Commit(Sync sync)
 {
     if (!m_file.flush())
         throw FileError(m_target, m_file.errorString());
-    struct stat old {};
-    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0) {
+    if (m_kept) {
         // The file keeps its owner and group where this user may give them, the group at least, and then its
         // mode, which a change of owner can clear. A memory stick may know neither.
         struct stat scratch {};
         if (::fstat(m_file.handle(), &scratch) == 0 &&
-            (scratch.st_uid != old.st_uid || scratch.st_gid != old.st_gid) &&
-            ::fchown(m_file.handle(), old.st_uid, old.st_gid) != 0)
-            (void)::fchown(m_file.handle(), static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(m_file.handle(), old.st_mode & 07777);
+            (scratch.st_uid != m_kept->owner || scratch.st_gid != m_kept->group) &&
+            ::fchown(m_file.handle(), m_kept->owner, m_kept->group) != 0)
+            (void)::fchown(m_file.handle(), static_cast<uid_t>(-1), m_kept->group);
+        ::fchmod(m_file.handle(), m_kept->mode);
     }
     if (sync == Sync::Now && ::fsync(m_file.handle()) != 0)
         throw FileError(m_target, qt_error_string());
@@ -241,7 +275,7 @@ void ReplacementFile::Commit(Sync sync)
     m_committed = true;
     m_file.close();
     if (sync == Sync::Now)
-        SyncFolder(QFileInfo(m_target).path());
+        SyncFolder(FolderOf(m_target));
 }
 
 bool IsSpecialFile(const QString& path)
@@ -309,11 +343,15 @@ QString ChildPath(const QString& folder, const QString& name)
 
 QString CanonicalPath(const QString& path)
 {
-    const QFileInfo file(path);
-    if (file.exists())
-        return file.canonicalFilePath();
-    const QString folder = file.absoluteDir().canonicalPath();
-    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+    const QString file = FollowLinks(path, StrangersLinks::Followed);
+    if (QString real = RealPath(file); !real.isEmpty())
+        return real;
+    // A new file, then, or one that only a link names so far: its folder is resolved, and it is its name
+    // there.
+    const QString folder = RealPath(FolderOf(file));
+    if (folder.isEmpty())
+        return file;
+    return (folder == u"/" ? QString() : folder) + u'/' + NameOf(file);
 }
 
 QString UntidiedAbsolutePath(const QString& path)

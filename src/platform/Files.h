@@ -26,11 +26,14 @@ private:
 enum class Sync { Now, Later };
 
 // A new file that takes the place of `target` on Commit(), whole or not at all. Until then it lies beside the
-// target under a hidden name made from the target's, and it is removed if never committed. So a process
-// killed in the middle leaves at most one such file per target, which the next replacement takes over; while
-// one is being written, another replacement of the same target fails. A symbolic link is followed, but not
-// another user's in a folder that everyone may write, and the target's mode is kept. Unlike QSaveFile it has
-// a path, so that the database engine can write it. Failures throw FileError.
+// target under a hidden name made from the target's, short enough for the names that the database engine
+// makes from it, and it is removed if never committed. So a process killed in the middle leaves at most one
+// such file per target, which the next replacement takes over; while one is being written, another
+// replacement of the same target fails. The links at the end of the path are followed here, but not another
+// user's in a folder that everyone may write; the folders on the way are the kernel's to follow, and it holds
+// their links to that rule only where its protected-links setting is on. The target keeps the owner, group
+// and mode that it had when the replacement began. Unlike QSaveFile it has a path, so that the database
+// engine can write it. Failures throw FileError.
 class ReplacementFile {
     Q_DISABLE_COPY_MOVE(ReplacementFile)
 
@@ -43,9 +46,18 @@ public:
     void Commit(Sync sync = Sync::Now);
 
 private:
+    // What the replaced file had, as found when the replacement began: a link put in its place since then
+    // lends nothing.
+    struct Kept {
+        unsigned owner;
+        unsigned group;
+        unsigned mode;
+    };
+
     QString m_target;
     QString m_path;
     QFile m_file;
+    std::optional<Kept> m_kept;
     bool m_committed = false;
 };
 
@@ -79,7 +91,13 @@ bool IsPlainName(QStringView name);
 // The path of an entry of a folder. Throws FileError unless the name is plain.
 QString ChildPath(const QString& folder, const QString& name);
 
-// The absolute path with links resolved, as far as it exists. Equal paths mean the same file.
+// A path is kept as it was given, made absolute by UntidiedAbsolutePath(), wherever a file is read or written
+// or remembered; and the file behind it is CanonicalPath(). No other tidying of a path is right: "a/lnk/.."
+// is where the link lnk leads, and then up, as the kernel reads it, which is not "a" when lnk is a link.
+
+// The file that a path leads to, with every link and "." or ".." resolved as the kernel resolves them, also
+// when the file does not exist yet: then it is the file that a replacement of the path would make. Two paths
+// name the same file when this is equal for both.
 QString CanonicalPath(const QString& path);
 
 // The path from the root, with its "." and ".." as they stand: after a folder that is a link, ".." leads out

@@ -4,8 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -52,7 +50,7 @@ Frame ReadMessage(QByteArrayView bytes, QStringList& files)
         const qsizetype end = payload.indexOf('\0', start);
         const QString path = QFile::decodeName(payload.sliced(start, end - start).toByteArray());
         if (path.startsWith(u'/'))
-            files << QDir::cleanPath(path);
+            files << path;
         start = end + 1;
     }
     return Frame::Complete;
@@ -62,7 +60,7 @@ QByteArray Message(const QStringList& files)
 {
     QByteArray payload;
     for (const QString& file : files)
-        payload += QFile::encodeName(QDir::cleanPath(QFileInfo(file).absoluteFilePath())) + '\0';
+        payload += QFile::encodeName(UntidiedAbsolutePath(file)) + '\0';
     QByteArray message = kMagic.toByteArray();
     message.resize(kHeaderSize);
     qToBigEndian(quint32(payload.size()), message.data() + kMagic.size());

@@ -19,8 +19,8 @@ enum class HandOverResult {
     NoAnswer,  // a program listens but did not take the message in time
 };
 
-// Gives the files, made absolute against the current folder, to the program that listens on `name`. Without
-// files it asks that program to bring its window forward.
+// Gives the files, made absolute against the current folder and otherwise as given, to the program that
+// listens on `name`. Without files it asks that program to bring its window forward.
 HandOverResult HandOver(const QString& name, const QStringList& files, int patienceMs = 5000);
 
 // Listens for later starts. Each one's files arrive, absolute, through Received(), never inside the socket's

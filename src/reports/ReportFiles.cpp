@@ -72,7 +72,7 @@ void ExportReportsDialog(Database& db, const ReportChoice& shown, const QList<Ro
         return;
 
     ReplaceFile(file->path, text.toUtf8());
-    const QString folder = QFileInfo(file->path).absolutePath();
+    const QString folder = QFileInfo(UntidiedAbsolutePath(file->path)).path();
     if (DatabaseGlobals::GetVariableBool(db, "Show Files in Finder", true))
         OpenOnDesktop(QUrl::fromLocalFile(folder), window);
     DefaultDirectorySet(folder);
@@ -88,7 +88,7 @@ bool ImportReportsDialog(Database& db, QObject* window)
         return false;
 
     const QString text = QString::fromUtf8(ReadFile(file->path));
-    DefaultDirectorySet(QFileInfo(file->path).absolutePath());
+    DefaultDirectorySet(QFileInfo(UntidiedAbsolutePath(file->path)).path());
     if (ExchangeText::Import(db, text) == 0)
         throw IncorrectReportFormat();
     return true;

@@ -49,7 +49,7 @@ const QStringList& Items()
 
 void Add(const QString& file)
 {
-    const QString path = CanonicalPath(file);
+    const QString path = UntidiedAbsolutePath(file);
     items.removeAll(path);
     items.prepend(path);
     items.resize(std::min(items.size(), kMaxItems));

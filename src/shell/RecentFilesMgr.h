@@ -5,7 +5,7 @@
 
 namespace quillory::RecentFilesMgr {
 
-// Canonical paths, newest first.
+// Absolute paths as they were given, links and all, newest first.
 const QStringList& Items();
 
 // Puts the file at the top. The oldest entry makes room for a sixteenth.

@@ -9,6 +9,7 @@
 #include "shell/DynamicMenuItems.h"
 #include "shell/RecentFilesMgr.h"
 #include "support/Gui.h"
+#include "support/Rows.h"
 #include "support/ScriptedUser.h"
 #include "support/SpecialFiles.h"
 #include "support/Test.h"
@@ -344,6 +345,90 @@ TEST_F(Application, OpenMakesASecondWindowButOpenRecentDoesNot)
     RecentMenuItems().constLast().handler();
     ASSERT_EQ(app.Windows().size(), 1);
     EXPECT_EQ(RecentFilesMgr::Items().constFirst(), file);
+}
+
+// real/team.qlx is what top/lnk/../team.qlx opens when top/lnk leads to real/sub, whether top/team.qlx exists
+// or not. That path is kept as given, from the command line or a later start to the save and the recent list.
+TEST_F(Application, APathThatClimbsOutOfALinkedFolderIsSavedWhereItWasRead)
+{
+    const auto document = [&](const QString& name, const QString& player) {
+        const std::unique_ptr<Document> made = Document::Create(Sport::basketball);
+        made->quilloryDB().Execute("INSERT INTO Players (Last) VALUES (?)", player);
+        made->Save(folder.filePath(name));
+    };
+    const QDir root(folder.path());
+    QStringList given;
+    for (const QString set : {"1", "2", "3", "4"}) {
+        ASSERT_TRUE(root.mkpath(set + "/real/sub") && root.mkpath(set + "/top"));
+        ASSERT_TRUE(QFile::link(folder.filePath(set + "/real/sub"), folder.filePath(set + "/top/lnk")));
+        document(set + "/real/team.qlx", "Alpha");
+        if (set == "1" || set == "3") // the namesake that the path's text alone would name
+            document(set + "/top/team.qlx", "Beta");
+        given << set + "/top/lnk/../team.qlx";
+    }
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    app.Launch(given.mid(0, 2));
+    QDir::setCurrent(current);
+    app.HandedOver({folder.filePath(given[2]), folder.filePath(given[3])});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 4; }, 10000));
+
+    QStringList paths;
+    for (int index = 0; index < 4; ++index) {
+        const QString path = folder.filePath(given[index]);
+        SCOPED_TRACE(path.toStdString());
+        paths.prepend(path);
+        wMainWin& window = *app.Windows()[index];
+        EXPECT_EQ(window.theFile(), path);
+        EXPECT_THAT(Rows(window.quilloryDB(), "SELECT Last FROM Players"), ElementsAre("Alpha"));
+
+        window.quilloryDB().Execute("INSERT INTO Players (Last) VALUES ('Saved')");
+        window.SetSaved(false);
+        EXPECT_TRUE(window.MenuAction_SaveFile());
+        EXPECT_THAT(
+            Rows(Document::Open(folder.filePath(QString::number(index + 1) + "/real/team.qlx"))->quilloryDB(),
+                 "SELECT Last FROM Players"),
+            ElementsAre("Alpha", "Saved"));
+        const QString namesake = folder.filePath(QString::number(index + 1) + "/top/team.qlx");
+        ASSERT_EQ(QFileInfo::exists(namesake), index % 2 == 0);
+        if (index % 2 == 0) {
+            EXPECT_THAT(Rows(Document::Open(namesake)->quilloryDB(), "SELECT Last FROM Players"),
+                        ElementsAre("Beta"));
+        }
+        EXPECT_FALSE(window.MenuAction_SaveFileAs()); // the user cancels
+        ASSERT_FALSE(user.fileRequests.isEmpty());
+        EXPECT_EQ(user.fileRequests.constLast().suggestedName, "team.qlx");
+    }
+    EXPECT_THAT(user.questions, IsEmpty());
+    EXPECT_EQ(RecentFilesMgr::Items(), paths);
+
+    app.RequestQuit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 30000));
+    EXPECT_THAT(paths, testing::Contains(LastFile()));
+}
+
+// Open Recent offers the link that was opened, and opens what the link leads to now.
+TEST_F(Application, OpenRecentOpensThePathAsGivenWhereverItNowLeads)
+{
+    const QString first = NewFile("First.qlx");
+    const QString second = NewFile("Second.qlx");
+    const std::unique_ptr<Document> other = Document::Open(second);
+    other->quilloryDB().Execute("INSERT INTO Players (Last) VALUES ('Second')");
+    other->Save(second);
+    const QString link = folder.filePath("Team.qlx");
+    ASSERT_TRUE(QFile::link(first, link));
+    app.Launch({link});
+    EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(link));
+    app.Windows().constFirst()->Menus()->Choose("FileClose");
+    ASSERT_TRUE(QFile::remove(link) && QFile::link(second, link));
+
+    ASSERT_THAT(RecentMenuItems(), testing::SizeIs(1));
+    RecentMenuItems().constFirst().handler();
+    ASSERT_EQ(app.Windows().size(), 1);
+    EXPECT_EQ(app.Windows().constFirst()->theFile(), link);
+    EXPECT_THAT(Rows(app.Windows().constFirst()->quilloryDB(), "SELECT Last FROM Players"),
+                ElementsAre("Second"));
+    EXPECT_THAT(RecentFilesMgr::Items(), ElementsAre(link));
 }
 
 TEST_F(Application, HandedOverFilesOpenAsAtLaunchOnceNoDialogWaits)

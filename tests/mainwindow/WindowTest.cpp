@@ -194,7 +194,7 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
              other->Save(others);
              ASSERT_TRUE(QFile::link("b.qlx", file));
          },
-         "'Team.qlx' now leads to 'b.qlx', which is not the file"},
+         "'Team.qlx' has become a link to 'b.qlx', which is not the file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.meanwhile);
@@ -228,6 +228,81 @@ TEST(DocumentWindows, ASaveAsksBeforeItReplacesWhatWasSavedElsewhereMeanwhile)
             EXPECT_EQ(CanonicalPath(file), CanonicalPath(folder.filePath("b.qlx")));
             EXPECT_THAT(players(file + ".moved"), IsEmpty());
         }
+    }
+}
+
+// The question says what has changed: the names where they differ, the whole paths where they are one name.
+TEST(DocumentWindows, TheReplaceQuestionSaysWhatHasChanged)
+{
+    const auto document = [](const QDir& folder, const QString& name) {
+        EXPECT_TRUE(folder.mkpath(QFileInfo(folder.filePath(name)).path()));
+        Document::Create(Sport::soccer)->Save(folder.filePath(name));
+    };
+    const auto relink = [](const QDir& folder, const QString& link, const QString& target) {
+        QFile::remove(folder.filePath(link));
+        EXPECT_TRUE(QFile::link(folder.filePath(target), folder.filePath(link)));
+    };
+    const struct {
+        const char* meanwhile;
+        QString path;
+        std::function<void(const QDir& folder)> before;
+        std::function<void(const QDir& folder)> change;
+        QString question; // with <> for the folder
+    } cases[] = {
+        {"the link leads to another document", "Team.qlx",
+         [&](const QDir& folder) {
+             document(folder, "a.qlx");
+             relink(folder, "Team.qlx", "a.qlx");
+         },
+         [&](const QDir& folder) {
+             document(folder, "c.qlx");
+             relink(folder, "Team.qlx", "c.qlx");
+         },
+         "'Team.qlx' now leads to 'c.qlx', which is not the file"},
+        {"the name given to a link to a namesake elsewhere", "Team.qlx",
+         [&](const QDir& folder) { document(folder, "Team.qlx"); },
+         [&](const QDir& folder) {
+             document(folder, "other/Team.qlx");
+             relink(folder, "Team.qlx", "other/Team.qlx");
+         },
+         "'<>/Team.qlx' has become a link to '<>/other/Team.qlx', which is not the file"},
+        {"the link replaced by a document", "Team.qlx",
+         [&](const QDir& folder) {
+             document(folder, "a.qlx");
+             relink(folder, "Team.qlx", "a.qlx");
+         },
+         [&](const QDir& folder) {
+             QFile::remove(folder.filePath("Team.qlx"));
+             document(folder, "Team.qlx");
+         },
+         "'Team.qlx' is no longer a link but a file of its own, which is not the file"},
+        {"a linked folder on the way leads elsewhere", "top/lnk/../Team.qlx",
+         [&](const QDir& folder) {
+             document(folder, "real/Team.qlx");
+             EXPECT_TRUE(folder.mkpath("real/sub") && folder.mkpath("top"));
+             relink(folder, "top/lnk", "real/sub");
+         },
+         [&](const QDir& folder) {
+             document(folder, "again/Team.qlx");
+             EXPECT_TRUE(folder.mkpath("again/sub"));
+             relink(folder, "top/lnk", "again/sub");
+         },
+         "'<>/top/lnk/../Team.qlx' now leads to '<>/again/Team.qlx', which is not the file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        ScriptedUser user;
+        const QTemporaryDir temporary;
+        const QDir folder(CanonicalPath(temporary.path()));
+        c.before(folder);
+        const QString path = folder.filePath(c.path);
+        wMainWin mine(Document::Open(path), path);
+        c.change(folder);
+        mine.SetSaved(false);
+
+        EXPECT_FALSE(mine.MenuAction_SaveFile());
+        EXPECT_THAT(user.messages, ElementsAre(HasText(QString(c.question).replace("<>", folder.path()))));
+        EXPECT_FALSE(mine.Saved());
     }
 }
 

@@ -177,6 +177,25 @@ TEST_F(DocumentTest, ASaveGoesIntoTheFileThatTheDocumentWasReadFrom)
     }
 }
 
+// The engine makes names of its own beside the file that it writes, longer than that file's name.
+TEST_F(DocumentTest, EveryNameThatTheFileSystemTakesIsSavedAndSavedAgain)
+{
+    for (const QString& name : {QString(238, u'n'), QString(242, u'n'), QString(245, u'n'),
+                                QString(255, u'n'), QString(122, u'é') + u'x'}) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        const QString path = folder.filePath(name);
+        const auto document = Document::Create(Sport::baseball);
+        for (const char* player : {"First", "Second"}) {
+            document->quilloryDB().Execute("INSERT INTO Players (Last) VALUES (?)", player);
+            EXPECT_NO_THROW(document->Save(path));
+        }
+        EXPECT_THAT(Rows(Document::Open(path)->quilloryDB(), "SELECT Last FROM Players ORDER BY ID"),
+                    ElementsAre("First", "Second"));
+        EXPECT_TRUE(QFile::remove(path));
+        EXPECT_THAT(Files(), IsEmpty());
+    }
+}
+
 TEST_F(DocumentTest, WhatIsNoDocumentIsRefusedAndLeftAlone)
 {
     EXPECT_THROW(Document::Open(file), NotADocument);

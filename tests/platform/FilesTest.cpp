@@ -131,6 +131,95 @@ TEST(Files, AStrangersLinkInASharedFolderIsNotFollowed)
     }
 }
 
+// Whichever way a path climbs out of a linked folder or ends in a link, it names the file that opening it
+// reads, a replacement writes that file, and the file is the same before and after.
+TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
+{
+    const QTemporaryDir folder;
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("real/sub") && root.mkpath("top"));
+    ASSERT_TRUE(QFile::link(folder.filePath("real/sub"), folder.filePath("top/lnk")));
+    ASSERT_TRUE(QFile::link("lnk/../new.qlx", folder.filePath("top/dangling.qlx")));
+    ReplaceFile(folder.filePath("real/team.qlx"), "Alpha");
+    ReplaceFile(folder.filePath("top/team.qlx"), "Beta");
+    const struct {
+        const char* path;
+        const char* file;
+    } cases[] = {
+        {"top/lnk/../team.qlx", "real/team.qlx"},
+        {"top/lnk/../missing.qlx", "real/missing.qlx"},
+        {"top/lnk/./../team.qlx", "real/team.qlx"},
+        {"top/dangling.qlx", "real/new.qlx"},
+        {"top/../top/lnk/../../top/team.qlx", "top/team.qlx"},
+    };
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    for (const auto& c : cases) {
+        for (const QString& path : {QString(c.path), folder.filePath(c.path)}) {
+            SCOPED_TRACE(path.toStdString());
+            const QString file = QDir(CanonicalPath(folder.path())).filePath(c.file);
+            EXPECT_EQ(UntidiedAbsolutePath(path), folder.filePath(c.path));
+            EXPECT_EQ(CanonicalPath(path), file);
+            ReplaceFile(path, c.path);
+            EXPECT_EQ(ReadFile(file), c.path);
+            EXPECT_EQ(CanonicalPath(path), file);
+        }
+    }
+    QDir::setCurrent(current);
+    EXPECT_EQ(ReadFile(folder.filePath("top/team.qlx")), "top/../top/lnk/../../top/team.qlx");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/missing.qlx")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/new.qlx")));
+}
+
+// Root saving in a folder that everyone may write: a link that another user plants at the name while the
+// document is being written must not hand the file to that user, nor give it that user's mode.
+TEST(Files, TheOwnerAndModeComeFromTheFileAsItWasWhenTheSaveBegan)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can leave another user's link";
+    const QTemporaryDir elsewhere;
+    const QString strangers = elsewhere.filePath("Theirs.qlx");
+    ReplaceFile(strangers, "theirs");
+    ASSERT_EQ(::chown(QFile::encodeName(strangers).constData(), kStranger, kStranger), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(strangers).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere.path()).constData(), 0755), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct {
+        const char* before;
+        bool existed;
+        mode_t mode;
+    } cases[] = {
+        {"my file of mode 0640", true, 0640},
+        {"no file", false, 0666 & ~mask},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const QTemporaryDir shared;
+        ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString file = shared.filePath("Team.qlx");
+        const QByteArray path = QFile::encodeName(file);
+        if (c.existed) {
+            ReplaceFile(file, "mine");
+            ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        }
+
+        ReplacementFile replacement(file);
+        replacement.Write("new");
+        QFile::remove(file);
+        ASSERT_TRUE(LinkAsStranger(strangers, file));
+        replacement.Commit();
+
+        struct stat replaced {};
+        ASSERT_EQ(::lstat(path.constData(), &replaced), 0);
+        EXPECT_TRUE(S_ISREG(replaced.st_mode));
+        EXPECT_EQ(replaced.st_uid, 0u);
+        EXPECT_EQ(replaced.st_mode & 07777, c.mode);
+        EXPECT_EQ(ReadFile(file), "new");
+        EXPECT_EQ(ReadFile(strangers), "theirs");
+    }
+}
+
 TEST(Files, AnAbandonedReplacementLeavesNoTrace)
 {
     const QTemporaryDir folder;

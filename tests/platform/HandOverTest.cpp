@@ -100,7 +100,8 @@ protected:
     QSignalSpy received{&server, &HandOverServer::Received};
 };
 
-TEST_F(HandOverTest, AStartHandsOverItsFilesAsAbsolutePaths)
+// Made absolute, but not tidied: after a folder that is a link, ".." is not where the text alone says.
+TEST_F(HandOverTest, AStartHandsOverItsFilesAsAbsolutePathsOtherwiseAsGiven)
 {
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -111,8 +112,9 @@ TEST_F(HandOverTest, AStartHandsOverItsFilesAsAbsolutePaths)
     EXPECT_EQ(result, HandOverResult::Delivered);
     ASSERT_TRUE(Arrived(received));
     const QString here = QDir(folder.path()).absolutePath();
-    EXPECT_THAT(received.takeFirst().constFirst().toStringList(),
-                ElementsAre(here + "/second.qlx", "/teams/first.qlx", here + "/sub folder/Ühler.qlx"));
+    EXPECT_THAT(
+        received.takeFirst().constFirst().toStringList(),
+        ElementsAre(here + "/second.qlx", "/teams/../teams/first.qlx", here + "/sub folder/Ühler.qlx"));
 
     // Without files it only asks for the window.
     EXPECT_EQ(InOtherStart([&] { return HandOver(name, {}); }), HandOverResult::Delivered);
@@ -133,7 +135,7 @@ TEST_F(HandOverTest, WhatIsNotAWellFormedMessageIsIgnored)
         {"more than the length says", Framed(QByteArrayView("/a.qlx\0", 7), 3) + "trailing", std::nullopt},
         {"more after the message", Framed(QByteArrayView("/a.qlx\0", 7)) + "x", std::nullopt},
         {"paths that are not absolute",
-         Framed(QByteArrayView("a.qlx\0\0:/b.qlx\0/c/../d.qlx\0~/e.qlx\0", 35)), QStringList{"/d.qlx"}},
+         Framed(QByteArrayView("a.qlx\0\0:/b.qlx\0/c/../d.qlx\0~/e.qlx\0", 35)), QStringList{"/c/../d.qlx"}},
     };
     for (const auto& sent : cases) {
         const auto [answer, closed] = InOtherStart([&] { return Peer(name, sent.bytes, 2000); });

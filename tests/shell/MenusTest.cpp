@@ -67,10 +67,11 @@ TEST_F(RecentFiles, KeepsTheFifteenNewestOnceEachAndDropsWhatHasVanished)
     Add("a");
     Add("A");
     QFile::remove(Add("gone"));
+    // Kept as the link, which may come to lead elsewhere.
     QFile::link(folder.filePath("a"), folder.filePath("link"));
     RecentFilesMgr::Add(folder.filePath("link"));
-    EXPECT_THAT(Texts(RecentMenuItems()), ElementsAre("a", "A"));
-    EXPECT_EQ(RecentFilesMgr::Items().size(), 2);
+    EXPECT_THAT(Texts(RecentMenuItems()), ElementsAre("link", "A", "a"));
+    EXPECT_EQ(RecentFilesMgr::Items().size(), 3);
 }
 
 TEST_F(RecentFiles, AreWrittenOldestFirstAndReadAsFarAsTheFileIsSound)

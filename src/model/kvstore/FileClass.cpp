@@ -240,7 +240,7 @@ void FileClass::SetFolderItem(const QString& key, const QString& path)
     if (path.isEmpty())
         DeletePref(key);
     else
-        SetString(key, QFileInfo(path).absoluteFilePath());
+        SetString(key, UntidiedAbsolutePath(path));
 }
 
 int FileClass::ArraySize(const QString& key, int defaultSize) const
