@@ -356,7 +356,12 @@ QString CanonicalPath(const QString& path)
 
 QString UntidiedAbsolutePath(const QString& path)
 {
-    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    // A "." and a doubled slash name the folder that they stand in, whatever links lead there, so that a file
+    // has one name however it was typed. A ".." is left to the kernel.
+    QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    parts.removeAll(u"."_qs);
+    return u'/' + parts.join(u'/');
 }
 
 QString ResourcesFolder()

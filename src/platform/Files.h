@@ -100,8 +100,9 @@ QString ChildPath(const QString& folder, const QString& name);
 // name the same file when this is equal for both.
 QString CanonicalPath(const QString& path);
 
-// The path from the root, with its "." and ".." as they stand: after a folder that is a link, ".." leads out
-// of where that link goes, as the kernel reads it, not back to where the path's text would say.
+// The path from the root, with its ".." as they stand: after a folder that is a link, ".." leads out of where
+// that link goes, as the kernel reads it, not back to where the path's text would say. Only a "." and a
+// doubled slash, which name the folder they stand in, are left out.
 QString UntidiedAbsolutePath(const QString& path);
 
 QString ResourcesFolder();

@@ -145,10 +145,12 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
     const struct {
         const char* path;
         const char* file;
+        const char* kept = nullptr; // when it is not the path itself
     } cases[] = {
         {"top/lnk/../team.qlx", "real/team.qlx"},
         {"top/lnk/../missing.qlx", "real/missing.qlx"},
-        {"top/lnk/./../team.qlx", "real/team.qlx"},
+        {"top/lnk/./../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
+        {"./top//lnk/.././team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
         {"top/dangling.qlx", "real/new.qlx"},
         {"top/../top/lnk/../../top/team.qlx", "top/team.qlx"},
     };
@@ -158,7 +160,7 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
         for (const QString& path : {QString(c.path), folder.filePath(c.path)}) {
             SCOPED_TRACE(path.toStdString());
             const QString file = QDir(CanonicalPath(folder.path())).filePath(c.file);
-            EXPECT_EQ(UntidiedAbsolutePath(path), folder.filePath(c.path));
+            EXPECT_EQ(UntidiedAbsolutePath(path), folder.filePath(c.kept ? c.kept : c.path));
             EXPECT_EQ(CanonicalPath(path), file);
             ReplaceFile(path, c.path);
             EXPECT_EQ(ReadFile(file), c.path);
