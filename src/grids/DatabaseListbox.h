@@ -9,8 +9,8 @@ namespace quillory {
 class DocumentHost;
 
 // It marks the document changed at the first key typed into a cell, and back as it was when the cell closes
-// with the value that it had. Unless SetSortable(false), it stores the user's sort
-// in the list's definition and applies that to every fill.
+// with the value that it had. Unless SetSortable(false), it stores the user's sort in the list's definition
+// and applies that to every fill.
 class DatabaseListbox : public EditListbox {
     Q_OBJECT
 
