@@ -11,7 +11,6 @@
 #include "toolkit/MenuDispatch.h"
 #include "widgets/AutoButton.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace quillory {
@@ -93,7 +92,9 @@ void ccGames::AddGame()
     Database& db = m_host.quilloryDB();
     const DatabaseListbox::Place before = lbGames->CurrentPlace();
     const bool wasSaved = m_host.Saved();
-    const QPointer<QWidget> hadKeyboard = QApplication::focusWidget();
+    // The window's own: after a window that showed how far a save had got, the application may have no focus
+    // widget until the click that chose Add Game has activated the window again.
+    const QPointer<QWidget> hadKeyboard = window()->focusWidget();
     emit AddingGame();
 
     const std::optional<RowId> game = Games::AddGame(db, m_host.sport(), lbGames->SelectedID());

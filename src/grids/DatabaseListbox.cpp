@@ -21,7 +21,16 @@ void DatabaseListbox::InitializeProperties(DocumentHost& host, const QString& ta
 {
     if (!m_host) {
         const auto markChanged = [this] { m_host->SetSaved(false); };
-        ConnectGuarded(this, &EditListbox::Typed, this, markChanged);
+        ConnectGuarded(this, &EditListbox::Typed, this, [this] {
+            if (!m_savedBeforeTyping)
+                m_savedBeforeTyping = m_host->Saved();
+            m_host->SetSaved(false);
+        });
+        ConnectGuarded(this, &EditListbox::Closed, this, [this](bool stored) {
+            if (const std::optional<bool> saved = std::exchange(m_savedBeforeTyping, std::nullopt);
+                saved && !stored)
+                m_host->SetSaved(*saved);
+        });
         ConnectGuarded(this, &Listbox::CellAction, this, markChanged);
         ConnectGuarded(this, &Listbox::ColumnsResized, this, &DatabaseListbox::UpdateColWidths);
         BindFocusedMenu(this, "EditEditInputList", [this] { EditListStructure(); });

@@ -8,8 +8,9 @@ namespace quillory {
 
 class DocumentHost;
 
-// It marks the document changed at the first key typed. Unless SetSortable(false), it stores the user's sort
-// in the list's definition and applies that to every fill.
+// It marks the document changed at the first key typed into a cell, and back as it was when the cell closes
+// with the value that it had. Unless SetSortable(false), it stores the user's sort in the list's definition
+// and applies that to every fill.
 class DatabaseListbox : public EditListbox {
     Q_OBJECT
 
@@ -76,6 +77,7 @@ private:
     void ReplaceRows(std::vector<ListRow> rows, const Place& place);
 
     DocumentHost* m_host = nullptr;
+    std::optional<bool> m_savedBeforeTyping; // while the open cell has been typed into
     std::optional<InputList> m_list;
     QString m_addons;
     Values m_addonValues;

@@ -145,7 +145,9 @@ bool EditListbox::CommitEdit()
     CellEdit edit = *m_editing;
     const bool changed = std::exchange(edit.text, m_editor->text()) != m_editor->text();
     CloseEditor();
-    return !changed || Guarded([&] { ChangeCells({edit}); });
+    const bool stored = changed && Guarded([&] { ChangeCells({edit}); });
+    emit Closed(stored);
+    return !changed || stored;
 }
 
 QModelIndex EditListbox::NextEditableCell(QModelIndex from, bool forward) const
@@ -195,6 +197,7 @@ bool EditListbox::TakeEditorKey(QKeyEvent& key)
     switch (key.key()) {
     case Qt::Key_Escape:
         CloseEditor();
+        emit Closed(false);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -48,6 +48,9 @@ public:
 signals:
     // The user has changed the text of the open cell.
     void Typed();
+    // The open cell has closed. Unless `stored`, the cell keeps the value it had: the edit was given up with
+    // Escape, its text was typed back, or the value was refused.
+    void Closed(bool stored);
 
 protected:
     // Opens the current cell. What was `typed` to open it replaces its text.

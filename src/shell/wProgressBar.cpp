@@ -2,7 +2,7 @@
 
 #include "platform/Yield.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -24,8 +24,18 @@ wProgressBar::wProgressBar(QWidget* parent) : Dialog({}, {330, 68}, parent)
     setWindowModality(Qt::ApplicationModal);
 }
 
+wProgressBar::~wProgressBar()
+{
+    hide();
+    // The window that had the keyboard gets it back. It never lost it to this one, but Qt gives the
+    // application no active window once a modal one has gone, and keys and the focus widget go nowhere then.
+    if (m_active && m_active->isVisible() && !QApplication::activeWindow())
+        QApplication::setActiveWindow(m_active);
+}
+
 void wProgressBar::Show()
 {
+    m_active = QApplication::activeWindow();
     constexpr std::chrono::milliseconds kLongestWaitForScreen{250};
     // Work without a window of its own, such as a save, is still the front window's: a click on that window
     // must not raise it over the window that shows how far the work has got.

@@ -4,6 +4,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Dialog.h"
 
+#include <QPointer>
 #include <QProgressBar>
 
 namespace quillory {
@@ -17,6 +18,7 @@ public:
     static constexpr int kNextStep = -1;
 
     explicit wProgressBar(QWidget* parent = nullptr);
+    ~wProgressBar() override;
 
     // Shows the window, painted, and returns at once. Without a parent it stays over the window in front.
     void Show();
@@ -34,6 +36,7 @@ public:
 
 private:
     int m_value = 0;
+    QPointer<QWidget> m_active; // the window that had the keyboard when the work began
 };
 
 } // namespace quillory

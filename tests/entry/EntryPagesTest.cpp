@@ -323,6 +323,32 @@ TEST_F(Entry, CancelInTheDialogOfANewGameTakesItBack)
     EXPECT_EQ(state(), kept);
 }
 
+// A cell given up with Escape on any of the pages' grids leaves a saved document saved; a new value marks it
+// changed.
+TEST(EntryPages, ACellGivenUpLeavesTheDocumentAsItWas)
+{
+    for (const Sport sport : kSports) {
+        Season season(sport);
+        for (DatabaseListbox* list :
+             {&season.roster, &season.games, &season.stats, season.pages.Stats().lbStats2}) {
+            const QString where = u"%1 %2"_qs.arg(int(sport)).arg(list->objectName());
+            int column = 0;
+            while (!list->CanChange(0, column) || list->Column(column).isCheckBox)
+                ++column;
+            const QStringList before = Rows(season.db, "SELECT * FROM " + list->List().Table());
+            ClickCell(*list, 0, column);
+            Type("Z");
+            Press(Qt::Key_Escape);
+            EXPECT_TRUE(season.host.saved) << where;
+            EXPECT_EQ(Rows(season.db, "SELECT * FROM " + list->List().Table()), before) << where;
+
+            Type("7\n");
+            EXPECT_FALSE(season.host.saved) << where;
+            season.host.saved = true;
+        }
+    }
+}
+
 // Cancel in a new game's dialog takes the statistics lists back to the cells where the user was, so that what
 // is typed next goes where it would have gone before Add Game.
 TEST(EntryPages, CancelInTheDialogOfANewGameLeavesTheStatisticsWhereTheUserWas)

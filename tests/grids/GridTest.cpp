@@ -105,6 +105,43 @@ TEST_F(Grid, ARefusedValueIsSaidAndTheOldOneStays)
     EXPECT_THAT(Stored("Goals"), ElementsAre("0", "0", "0"));
 }
 
+// The first key typed into a cell marks the document changed. A cell that then closes with the value that it
+// had, given up, typed back or refused, leaves the document as it was; one that takes a new value leaves it
+// changed.
+TEST_F(Grid, OnlyACellThatTakesANewValueLeavesTheDocumentChanged)
+{
+    const struct {
+        Column column;
+        const char* keys; // "\x1b" is Escape, "\b" Backspace
+        bool changes;
+    } cases[] = {
+        {kFirst, "Z\x1b", false},   {kFirst, "Zed\x1b", false}, {kGoals, "4\x1b", false},
+        {kFirst, "Z\b\x1b", false}, {kGoals, "x\n", false},     {kFirst, "Z\n", true},
+        {kGoals, "4\t", true},      {kGoals, "0\n", false},
+    };
+    for (const bool wasSaved : {true, false}) {
+        for (const auto& [column, keys, changes] : cases) {
+            const QString where = u"%1 %2"_qs.arg(QString(keys).toUtf8().toPercentEncoding()).arg(wasSaved);
+            db.Execute("UPDATE Players SET First = 'Cy', Goals = 0 WHERE ID = 1");
+            grid.UpdateList();
+            ClickCell(grid, grid.SelectGameFromID(1), column);
+            const QStringList before = Stored("First, Goals");
+            host.saved = wasSaved;
+            for (const QChar key : QString(keys)) {
+                if (key == u'\x1b')
+                    Press(Qt::Key_Escape);
+                else if (key == u'\b')
+                    Press(Qt::Key_Backspace);
+                else
+                    Type(key);
+            }
+            EXPECT_EQ(host.saved, wasSaved && !changes) << where;
+            EXPECT_EQ(Stored("First, Goals") != before, changes) << where;
+            EXPECT_FALSE(grid.IsEditing()) << where;
+        }
+    }
+}
+
 TEST_F(Grid, WhatIsBeingTypedReachesItsOwnRowWhateverInterruptsIt)
 {
     const std::function<void()> interruptions[] = {

@@ -1,7 +1,11 @@
+#include "entry/rules/Games.h"
+#include "entry/rules/Roster.h"
 #include "grids/DatabaseListbox.h"
 #include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
+#include "model/sports/SportInterface.h"
+#include "shell/wProgressBar.h"
 #include "support/Gui.h"
 #include "support/Rows.h"
 #include "support/ScriptedUser.h"
@@ -11,6 +15,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -219,6 +224,95 @@ TEST_F(Keys, TheWindowFillsAndClearsThePagesGridWhenNoControlTakesTheKeys)
     EXPECT_FALSE(window.Menus()->Item("EditFillDown")->isEnabled());
     Press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_THAT(ColumnTexts(roster, kLast), ElementsAre("", "Kim"));
+}
+
+// A user who sees how far long work has got in the window that the program shows for it. As that window comes
+// and goes, the document window may be left without the application's focus until it is clicked.
+class ProgressWatchingUser : public ScriptedUser {
+public:
+    std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override
+    {
+        ScriptedUser::ShowProgress(caption, maximum, parent);
+        class Shown : public Progress {
+        public:
+            Shown() { m_window.Show(); }
+
+        private:
+            wProgressBar m_window;
+        };
+        return std::make_unique<Shown>();
+    }
+};
+
+// Cancel in a new game's dialog gives the keyboard back to the statistics cell where the user was, however
+// Add Game was chosen, the first time and later, and also when a save has just left the window without the
+// application's focus. What is typed next goes there and not into the games.
+TEST(KeysOfAGame, CancelOfANewGameGivesTheKeysBackToTheStatistics)
+{
+    const std::function<void(wMainWin&)> ways[] = {
+        [](wMainWin& window) { window.Menus()->Choose("GamesAddGame"); },
+        [](wMainWin& window) { QTest::mouseClick(&Find(window, "cAddGame"), Qt::LeftButton); },
+        [](wMainWin& window) {
+            QMenuBar& bar = *window.Menus();
+            QAction* games = bar.actions().at(3);
+            ASSERT_EQ(games->text().remove(u'&'), "Games");
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(games).center());
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+            auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QList<QAction*> items = menu.actions();
+            const auto add = std::ranges::find_if(
+                items, [](const QAction* item) { return item->text().remove(u'&') == "Add Game"; });
+            ASSERT_NE(add, items.end());
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(*add).center());
+        },
+    };
+    for (const Sport sport : kSports) {
+        for (size_t way = 0; way < std::size(ways); ++way) {
+            for (const bool save : {true, false}) {
+                ProgressWatchingUser user;
+                QTemporaryDir folder;
+                user.files.enqueue({folder.filePath("Team")});
+                std::unique_ptr<Document> document = Document::Create(sport);
+                Database& db = document->quilloryDB();
+                Roster::AddPlayer(db);
+                Roster::AddPlayer(db);
+                Games::AddGame(db, document->sport(), {});
+                DatabaseGlobals::SetVariableInt(db, "Main Window Panel", static_cast<int>(Panel::Games));
+                wMainWin window(std::move(document), folder.filePath("Untitled"));
+                ShowActive(window);
+
+                ClickCell(Find<DatabaseListbox>(window, "lbGames"), 0, 1);
+                auto& stats = Find<DatabaseListbox>(window, "lbStats1");
+                ASSERT_GT(stats.ListCount(), 0) << int(sport);
+                int first = 0;
+                while (!stats.CanChange(0, first) || !stats.ColumnIsNumber.value(first))
+                    ++first;
+                for (const int time : {1, 2}) {
+                    const auto where = u"%1, way %2%3, time %4"_qs.arg(int(sport))
+                                           .arg(way)
+                                           .arg(save ? ", saved" : "")
+                                           .arg(time);
+                    const QStringList games = Rows(db, "SELECT * FROM Games");
+                    ClickCell(stats, 0, first);
+                    Type(u"%1\t"_qs.arg(time));
+                    const int column = stats.CurrentColumn();
+                    if (save)
+                        Press(Qt::Key_S, Qt::ControlModifier);
+                    {
+                        const WhenModal cancel(
+                            [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+                        ways[way](window);
+                    }
+                    ShowActive(window);
+                    EXPECT_EQ(QApplication::focusWidget(), &stats) << where;
+                    Type(u"%1\n"_qs.arg(time + 4));
+                    EXPECT_EQ(stats.Cell(0, column), QString::number(time + 4)) << where;
+                    EXPECT_EQ(Rows(db, "SELECT * FROM Games"), games) << where;
+                }
+                EXPECT_THAT(user.messages, IsEmpty());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -91,6 +91,25 @@ TEST(SaveProgress, TheWindowStaysOverTheWindowInFront)
     }
 }
 
+// The window never takes the keyboard, and once the work is over the keys go on where they went before.
+TEST(SaveProgress, TheKeyboardIsWhereItWasOnceTheWorkIsOver)
+{
+    const DialogUser user{[] {}};
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* field = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(field);
+    ShowActive(window);
+    field->setFocus();
+    for (int time = 0; time < 2; ++time) {
+        User().ShowProgress("Saving File: Team.qlx", 5, nullptr).reset();
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
+}
+
 // A window with a field, a button and a shortcut, and what reached them.
 struct Desk {
     Desk()
