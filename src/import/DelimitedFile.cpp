@@ -151,8 +151,9 @@ DelimitedFile::DelimitedFile(const QString& path, QChar delimiter) : m_file(path
         m_file.skip(mark.size());
 
     // Decided once, so that a record of a Windows-1252 file whose bytes happen to be UTF-8 reads like the
-    // rest, and the preview reads as the import will.
-    const bool utf8 = m_utf16 || mark == "\xef\xbb\xbf" || ReadsAsUtf8(m_file);
+    // rest, and the preview reads as the import will. A UTF-8 mark that the bytes after it belie does not
+    // turn those bytes into replacement characters.
+    const bool utf8 = m_utf16 || ReadsAsUtf8(m_file);
     constexpr auto kEachRecordAlone =
         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
     m_decoder = utf8 ? QStringDecoder(QStringDecoder::Utf8, kEachRecordAlone)

@@ -20,8 +20,9 @@ Line SplitLine(QStringView record, QChar delimiter);
 
 // Records end where a line ends (CR, LF or both), except inside a quoted field that goes on past the line end
 // and closes properly; so a quote that does not close leaves its own line standing alone, and the lines after
-// it read as they would without it. The whole text is in one encoding: UTF-16 or UTF-8 if a byte-order mark
-// says so, else UTF-8 if every byte of the file is that, else Windows-1252. Failures throw FileError.
+// it read as they would without it. The whole text is in one encoding: UTF-16 if a byte-order mark says so,
+// else UTF-8 if every byte of the file after any UTF-8 mark is that, else Windows-1252. Failures throw
+// FileError.
 class DelimitedFile {
 public:
     DelimitedFile(const QString& path, QChar delimiter);

@@ -53,6 +53,11 @@ QString FailureText(const DatabaseError& error, qsizetype line, int inserted)
            u" (line %1 of the file, after %2 %3 inserted)"_qs.arg(line).arg(inserted).arg(records);
 }
 
+bool SameFields(const Line& line, const Line& other)
+{
+    return std::ranges::equal(line, other, {}, &Value::Text, &Value::Text);
+}
+
 } // namespace
 
 ccImport::ccImport(DocumentHost& host) : Holder({588, 405}), m_host(host)
@@ -231,8 +236,11 @@ void ccImport::InsertFile(const Mapping& mapping, ImportProgress& progress)
     RowImport rows(m_host.quilloryDB(), mapping);
     // The count of each line is shown whenever the window is drawn, at no cost to the lines in between.
     const WhenYielding count([&] { ImportStatus->setText(CountText(progress.inserted)); });
-    if (ImportHasHeader->isChecked())
-        file.ReadLine();
+    // The fields were matched to the columns by the header that the grid shows; under another one, or split
+    // at another delimiter, they would go into the wrong columns.
+    if (ImportHasHeader->isChecked() && !SameFields(file.ReadLine().value_or(Line()), m_preview.first))
+        throw FileError(ImportFile->text(),
+                        "Its first line is no longer the one shown. Choose the file again.");
     while (std::optional<Line> line = file.ReadLine()) {
         progress.line = file.LineNumber();
         rows.Insert(std::move(*line));

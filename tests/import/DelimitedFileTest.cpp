@@ -141,6 +141,9 @@ TEST(DelimitedFile, ReadsEveryLineEndAndEncodingAlike)
     for (const QByteArray& bytes : {text.toUtf8(), encoded(QStringEncoder::Utf8),
                                     encoded(QStringEncoder::Utf16LE), encoded(QStringEncoder::Utf16BE),
                                     QByteArray("Pe\xf1"
+                                               "a\t\x80\nO\x92Neil\t2\nlast\n"),
+                                    // a mark that the bytes after it belie loses none of them
+                                    QByteArray("\xef\xbb\xbfPe\xf1"
                                                "a\t\x80\nO\x92Neil\t2\nlast\n")})
         EXPECT_THAT(LinesOf(bytes), ElementsAre("Peña|€", "O’Neil|2", "last")) << bytes.toHex().data();
     EXPECT_THAT(LinesOf({}), IsEmpty());

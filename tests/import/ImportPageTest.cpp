@@ -247,6 +247,35 @@ TEST_F(ImportPage, EachImportShowsItsOwnResult)
     EXPECT_THAT(Stored("SELECT First FROM Players"), ElementsAre("Ann", "Bob", "Cy"));
 }
 
+// The fields were matched to the columns by the header that the grid shows: under another header, or split at
+// another delimiter, they would go into the wrong columns.
+TEST_F(ImportPage, AHeaderThatIsNoLongerTheOneShownStopsTheRunBeforeItsFirstRow)
+{
+    Season({1, 2}, {1, 2});
+    Choose("PlayerID\tGameID\tRuns\n1\t2\t5\n", ImportTable::Stats);
+    const auto refused = [&] {
+        EXPECT_EQ(Import(), "Error occurred after 0 records inserted.");
+        EXPECT_THAT(user.messages, ElementsAre(HasText("Its first line is no longer the one shown.")));
+        EXPECT_THAT(Stored("SELECT * FROM Stats"), IsEmpty());
+        user.messages.clear();
+    };
+    ReplaceFile(page.ImportFile->text(), "GameID\tPlayerID\tRuns\n1\t2\t5\n", Sync::Later);
+    refused();
+
+    Choose("PlayerID,GameID,Runs\n1,2,5\n", ImportTable::Stats);
+    page.lbImport->SetCell(0, 2, "Runs");
+    page.puDelimiter->SetListIndex(1);
+    refused();
+
+    // Rows of its own may change, also to another encoding.
+    page.puDelimiter->SetListIndex(0);
+    Choose("PlayerID\tGameID\tRuns\n1\t2\t5\n", ImportTable::Stats);
+    ReplaceFile(page.ImportFile->text(), "PlayerID\tGameID\tRuns\n2\t1\t\xe9\n", Sync::Later);
+    EXPECT_EQ(Import(), "1 records inserted.");
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_THAT(Stored("SELECT PlayerID, GameID FROM Stats"), ElementsAre("2|1"));
+}
+
 TEST_F(ImportPage, ChangesNothingForAMappingOfAnotherTableOrAFileThatHasGone)
 {
     Choose("First\nAnn\n");
