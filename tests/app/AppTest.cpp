@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace quillory {
 namespace {
 
@@ -508,6 +510,37 @@ TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
         }
         EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << way.what;
         app.Windows().constFirst()->close();
+    }
+}
+
+// A later start keeps the program only from a quit asked for before it. A shutdown that a failure announces
+// while the start's files open comes after it, and ends the program.
+TEST_F(Application, AShutdownAnnouncedWhileALaterStartsFilesOpenEndsTheProgram)
+{
+    // Whose answer to the message of a missing file meets a failure that no one expects.
+    class FailingUser : public QuittingUser {
+    public:
+        using QuittingUser::QuittingUser;
+        Answer Ask(const Question& question, QObject* parent) override
+        {
+            const Answer answer = QuittingUser::Ask(question, parent);
+            if (question.message == kMissing)
+                throw std::logic_error("unexpected");
+            return answer;
+        }
+    };
+    const QString team = NewFile("Team.qlx");
+    const QString missing = folder.filePath("Missing.qlx");
+    for (const QStringList& files : {QStringList{missing}, QStringList{team, missing}}) {
+        app.Launch({team});
+        app.Windows().constFirst()->close();
+        ASSERT_TRUE(StartWindowShown());
+        const qsizetype ends = finished.size();
+        FailingUser asked(app);
+        app.HandedOver(files);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() > ends; }, 5000)) << files.size();
+        EXPECT_THAT(asked.messages, ElementsAre(kMissing, HasText("must now shut down"))) << files.size();
+        EXPECT_THAT(app.Windows(), IsEmpty()) << files.size();
     }
 }
 
