@@ -4,6 +4,7 @@
 #include "model/Preferences.h"
 #include "model/db/TableRebuild.h"
 #include "model/db/Variables.h"
+#include "platform/Command.h"
 #include "platform/Files.h"
 #include "shell/BuildSettings.h"
 #include "shell/DynamicMenuItems.h"
@@ -513,9 +514,10 @@ TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
     }
 }
 
-// A later start keeps the program only from a quit asked for before it. A shutdown that a failure announces
-// while the start's files open comes after it, and ends the program.
-TEST_F(Application, AShutdownAnnouncedWhileALaterStartsFilesOpenEndsTheProgram)
+// The shutdown that a failure announces is a quit. A later start that comes while its message waits keeps the
+// program, as one during a quit's question does; a start whose files meet the failure came before it, and the
+// program ends.
+TEST_F(Application, TheShutdownAfterAFailureGivesWayOnlyToALaterStartThatCameFirst)
 {
     // Whose answer to the message of a missing file meets a failure that no one expects.
     class FailingUser : public QuittingUser {
@@ -542,6 +544,16 @@ TEST_F(Application, AShutdownAnnouncedWhileALaterStartsFilesOpenEndsTheProgram)
         EXPECT_THAT(asked.messages, ElementsAre(kMissing, HasText("must now shut down"))) << files.size();
         EXPECT_THAT(app.Windows(), IsEmpty()) << files.size();
     }
+
+    // That start has been told that its files are taken.
+    QuittingUser asked(app);
+    asked.whileAsked = [&] { app.HandedOver({team}); };
+    const qsizetype ends = finished.size();
+    RunCommand([] { throw std::logic_error("unexpected"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_THAT(asked.messages, ElementsAre(HasText("must now shut down")));
+    EXPECT_EQ(finished.size(), ends);
 }
 
 TEST_F(Application, WithoutADocumentHelpWorksAndClosingTheWindowQuits)
