@@ -313,10 +313,12 @@ void App::DoPutOffWork()
         return;
     m_putOffWork.stop();
     // A later start that came before the quit could run keeps the program: the start has been told that its
-    // files are taken.
+    // files are taken. A quit asked for while they open, such as the shutdown after a failure, comes after
+    // the start and runs at the next pass.
+    const bool quitRequested = std::exchange(m_quitRequested, false);
     const bool laterStart = !m_handedOver.isEmpty();
     OpenHandedOver();
-    if (std::exchange(m_quitRequested, false) && !laterStart)
+    if (quitRequested && !laterStart)
         Quit();
 }
 

@@ -4,6 +4,7 @@
 #include "model/Preferences.h"
 #include "model/db/TableRebuild.h"
 #include "model/db/Variables.h"
+#include "platform/Command.h"
 #include "platform/Files.h"
 #include "shell/BuildSettings.h"
 #include "shell/DynamicMenuItems.h"
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace quillory {
 namespace {
@@ -594,6 +597,48 @@ TEST_F(Application, ALaterStartDuringTheMessageOfANewerDocumentKeepsTheProgram)
         EXPECT_EQ(app.Windows().constFirst()->theFile(), team) << way.what;
         app.Windows().constFirst()->close();
     }
+}
+
+// The shutdown that a failure announces is a quit. A later start that comes while its message waits keeps the
+// program, as one during a quit's question does; a start whose files meet the failure came before it, and the
+// program ends.
+TEST_F(Application, TheShutdownAfterAFailureGivesWayOnlyToALaterStartThatCameFirst)
+{
+    // Whose answer to the message of a missing file meets a failure that no one expects.
+    class FailingUser : public QuittingUser {
+    public:
+        using QuittingUser::QuittingUser;
+        Answer Ask(const Question& question, QObject* parent) override
+        {
+            const Answer answer = QuittingUser::Ask(question, parent);
+            if (question.message == kMissing)
+                throw std::logic_error("unexpected");
+            return answer;
+        }
+    };
+    const QString team = NewFile("Team.qlx");
+    const QString missing = folder.filePath("Missing.qlx");
+    for (const QStringList& files : {QStringList{missing}, QStringList{team, missing}}) {
+        app.Launch({team});
+        app.Windows().constFirst()->close();
+        ASSERT_TRUE(StartWindowShown());
+        const qsizetype ends = finished.size();
+        FailingUser asked(app);
+        app.HandedOver(files);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.size() > ends; }, 5000)) << files.size();
+        EXPECT_THAT(asked.messages, ElementsAre(kMissing, HasText("must now shut down"))) << files.size();
+        EXPECT_THAT(app.Windows(), IsEmpty()) << files.size();
+    }
+
+    // That start has been told that its files are taken.
+    QuittingUser asked(app);
+    asked.whileAsked = [&] { app.HandedOver({team}); };
+    const qsizetype ends = finished.size();
+    RunCommand([] { throw std::logic_error("unexpected"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.Windows().size() == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_THAT(asked.messages, ElementsAre(HasText("must now shut down")));
+    EXPECT_EQ(finished.size(), ends);
 }
 
 TEST_F(Application, WithoutADocumentHelpWorksAndClosingTheWindowQuits)
