@@ -317,6 +317,16 @@ void RequireClosedFormula(const ListFieldsClass& field)
     RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
 }
 
+// One totals row adds up all the rows that the report lists. An Overall report's totals keep its condition;
+// those of a Player or Game report keep also its joins and a condition that runs over several lines. Neither
+// keeps a grouping, which would give a totals row for each group.
+QString TotalsClauses(const ListClass& report)
+{
+    if (report.Type <= ReportKind::Overall)
+        return GetWhereClause(report.sqlAddOns);
+    return report.sqlAddOns.first(FindClausePosition(report.sqlAddOns, {u"GROUP", u"HAVING"}));
+}
+
 // The totals are summed over `summed`, the columns of the table that the report reads its rows from.
 QString BuildSQLSelect(const ListClass& report, ReportSource source, const SummedColumns& summed, Rows rows)
 {
@@ -371,9 +381,7 @@ Built Build(Database& db, const ListClass& report)
 
     built.statement = EndingOwnLine(built.statement);
     built.parts << BuildSQLSelect(report, source, SummedBy(db, source), Rows::Totals);
-    const QString clauses =
-        report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
-    built.statement += " UNION ALL " + built.parts.last() + u' ' + clauses;
+    built.statement += " UNION ALL " + built.parts.last() + u' ' + TotalsClauses(report);
     return built;
 }
 
