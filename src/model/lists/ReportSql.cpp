@@ -142,8 +142,47 @@ bool IsAggregateCall(QStringView name, QStringView group)
     return true;
 }
 
-// The operands stop at the operators and comments outside quotes. A call of CAST or of an aggregate function,
-// and a subquery, belong whole to the operand that they stand in.
+bool IsNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+// The name that a parenthesis follows in `text`, when the text ends with one.
+QStringView TrailingName(QStringView text)
+{
+    qsizetype start = text.size();
+    while (start > 0 && IsNameCharacter(text[start - 1]))
+        --start;
+    return text.sliced(start);
+}
+
+// Whether a CASE begins at `at`, as a word of its own.
+bool StartsCase(QStringView sql, qsizetype at)
+{
+    const QStringView word = sql.sliced(at).first(std::min<qsizetype>(4, sql.size() - at));
+    const bool before = at > 0 && (IsNameCharacter(sql[at - 1]) || sql[at - 1] == u'.');
+    const bool after = at + 4 < sql.size() && IsNameCharacter(sql[at + 4]);
+    return !before && !after && EqualsNoCase(word, u"CASE");
+}
+
+// Just after the END of the CASE that begins at `at`; the end when none closes it.
+qsizetype AfterCase(QStringView sql, qsizetype at)
+{
+    int open = 0;
+    for (const SqlWord& word : SqlWords(sql.sliced(at))) {
+        if (word.depth > 0 || word.qualified)
+            continue;
+        if (EqualsNoCase(word.text, u"CASE"))
+            ++open;
+        else if (EqualsNoCase(word.text, u"END") && --open == 0)
+            return at + word.position + word.text.size();
+    }
+    return sql.size();
+}
+
+// The operands stop at the operators and comments outside quotes. A subquery, a call of an aggregate function
+// or of CAST, a CASE … END, and a parenthesis that carries on what stands before it in the operand (the list
+// of an IN, the right side of a comparison) belong whole to the operand that they stand in.
 QList<Piece> SplitOperands(QStringView expression, QList<Span>& subqueries)
 {
     QList<Piece> pieces;
@@ -153,6 +192,15 @@ QList<Piece> SplitOperands(QStringView expression, QList<Span>& subqueries)
         pieces << operand << Piece{{start, end}, false};
         operand = Piece{{end, end}};
     };
+    // What the operand takes in whole may still aggregate, or hold subqueries of its own.
+    const auto takeWhole = [&](qsizetype start, qsizetype end) {
+        QList<Span> inner;
+        for (const Piece& piece : SplitOperands(expression.sliced(start, end - start), inner))
+            operand.aggregates = operand.aggregates || piece.aggregates;
+        for (const Span span : inner)
+            subqueries << Span{span.start + start, span.end + start};
+        return end;
+    };
     for (qsizetype at = 0; at < expression.size();) {
         const QStringView rest = expression.sliced(at);
         if (const qsizetype end = EndOfQuotation(expression, at); end > at) {
@@ -161,17 +209,27 @@ QList<Piece> SplitOperands(QStringView expression, QList<Span>& subqueries)
             at = end;
             continue;
         }
+        if (StartsCase(expression, at)) {
+            at = takeWhole(at + 4, AfterCase(expression, at));
+            continue;
+        }
         if (rest.front() == u'(') {
             const qsizetype end = AfterGroup(expression, at);
             const QStringView group = expression.sliced(at, end - at);
-            const QStringView name = expression.sliced(operand.span.start, at - operand.span.start).trimmed();
+            const QStringView before =
+                expression.sliced(operand.span.start, at - operand.span.start).trimmed();
+            const QStringView name = TrailingName(before);
             const bool aggregate = IsAggregateCall(name, group);
             const bool subquery = !aggregate && StartsSubquery(group);
-            if (aggregate || subquery || EqualsNoCase(name, u"CAST")) {
+            if (aggregate || subquery) {
                 if (subquery)
                     subqueries << Span{at, end};
                 operand.aggregates = operand.aggregates || aggregate;
                 at = end;
+                continue;
+            }
+            if (EqualsNoCase(name, u"CAST") || before.size() > name.size()) {
+                at = takeWhole(at, end);
                 continue;
             }
         }
@@ -259,6 +317,16 @@ void RequireClosedFormula(const ListFieldsClass& field)
     RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
 }
 
+// One totals row adds up all the rows that the report lists. An Overall report's totals keep its condition;
+// those of a Player or Game report keep also its joins and a condition that runs over several lines. Neither
+// keeps a grouping, which would give a totals row for each group.
+QString TotalsClauses(const ListClass& report)
+{
+    if (report.Type <= ReportKind::Overall)
+        return GetWhereClause(report.sqlAddOns);
+    return report.sqlAddOns.first(FindClausePosition(report.sqlAddOns, {u"GROUP", u"HAVING"}));
+}
+
 // The totals are summed over `summed`, the columns of the table that the report reads its rows from.
 QString BuildSQLSelect(const ListClass& report, ReportSource source, const SummedColumns& summed, Rows rows)
 {
@@ -313,9 +381,7 @@ Built Build(Database& db, const ListClass& report)
 
     built.statement = EndingOwnLine(built.statement);
     built.parts << BuildSQLSelect(report, source, SummedBy(db, source), Rows::Totals);
-    const QString clauses =
-        report.Type > ReportKind::Overall ? report.sqlAddOns : GetWhereClause(report.sqlAddOns);
-    built.statement += " UNION ALL " + built.parts.last() + u' ' + clauses;
+    built.statement += " UNION ALL " + built.parts.last() + u' ' + TotalsClauses(report);
     return built;
 }
 

@@ -56,8 +56,8 @@ struct SummedColumns {
 
 // The totals form of a per-row expression: s.H*1.0/s.AB becomes sum(s.H)*1.0/sum(s.AB). The operands stand
 // between + - * / ( ) and commas, outside quotes and comments. One that names a summed column is summed
-// whole, with a CAST or subquery that it holds; one that aggregates already stays as it is, as do the other
-// arguments of a function.
+// whole, with a CAST, CASE … END, subquery or IN list that it holds, so a CASE totals as the sum of its rows'
+// values; one that aggregates already stays as it is, as do the other arguments of a function.
 QString AddSumToExpression(const QString& expression, const SummedColumns& columns = {});
 
 // A heading as it follows AS.
