@@ -274,11 +274,14 @@ TEST(HandOver, AStartWhoseProgramGoesAwayWhileItWaitsListensInItsPlace)
         auto goesAway = std::async(std::launch::async, [&] {
             const int peer = accept(listening, nullptr, nullptr);
             QThread::msleep(300);
+            // As the kernel ends a killed program, the socket that listens goes before the connection that it
+            // took, which it opened later; the start must not find the program still there when it looks
+            // again.
             if (program.goesAway) {
-                close(peer);
                 close(listening);
                 if (program.removesName)
                     QFile::remove(name);
+                close(peer);
             }
             return peer;
         });
