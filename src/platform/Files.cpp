@@ -357,11 +357,26 @@ QString CanonicalPath(const QString& path)
 QString UntidiedAbsolutePath(const QString& path)
 {
     const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
-    // A "." and a doubled slash name the folder that they stand in, whatever links lead there, so that a file
-    // has one name however it was typed. A ".." is left to the kernel.
-    QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
-    parts.removeAll(u"."_qs);
-    return u'/' + parts.join(u'/');
+    // A "." and a doubled slash name the folder that they stand in, whatever links lead there, and a ".."
+    // after a folder that is no link leads back to where the text says, as the kernel reads it too: so a file
+    // has one name however it was typed. A ".." after a link, or after what is not there, is the kernel's.
+    QStringList kept;
+    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u".." && kept.isEmpty())
+            continue; // the root is its own parent
+        if (part == u".." && kept.constLast() != u"..") {
+            struct stat entry {};
+            const QByteArray folder = QFile::encodeName(u'/' + kept.join(u'/'));
+            if (::lstat(folder.constData(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+                kept.removeLast();
+                continue;
+            }
+        }
+        kept << part;
+    }
+    return u'/' + kept.join(u'/');
 }
 
 QString ResourcesFolder()

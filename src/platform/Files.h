@@ -100,9 +100,10 @@ QString ChildPath(const QString& folder, const QString& name);
 // name the same file when this is equal for both.
 QString CanonicalPath(const QString& path);
 
-// The path from the root, with its ".." as they stand: after a folder that is a link, ".." leads out of where
-// that link goes, as the kernel reads it, not back to where the path's text would say. Only a "." and a
-// doubled slash, which name the folder they stand in, are left out.
+// The path from the root, with its ".." as they stand where they follow a link: after a folder that is a
+// link, ".." leads out of where that link goes, as the kernel reads it, not back to where the path's text
+// would say. A "." and a doubled slash, which name the folder they stand in, are left out, and so is a ".."
+// with the folder before it when that folder is no link.
 QString UntidiedAbsolutePath(const QString& path);
 
 QString ResourcesFolder();

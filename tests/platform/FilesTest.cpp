@@ -152,7 +152,11 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
         {"top/lnk/./../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
         {"./top//lnk/.././team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
         {"top/dangling.qlx", "real/new.qlx"},
-        {"top/../top/lnk/../../top/team.qlx", "top/team.qlx"},
+        {"top/../top/lnk/../../top/team.qlx", "top/team.qlx", "top/lnk/../../top/team.qlx"},
+        {"real/sub/../team.qlx", "real/team.qlx", "real/team.qlx"},
+        {"real/sub/.././sub/../../top/lnk/../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
+        {"top/lnk/../sub/../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
+        {"top/lnk/../../real/sub/../team.qlx", "real/team.qlx", "top/lnk/../../real/team.qlx"},
     };
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -169,6 +173,7 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
     }
     QDir::setCurrent(current);
     EXPECT_EQ(ReadFile(folder.filePath("top/team.qlx")), "top/../top/lnk/../../top/team.qlx");
+    EXPECT_EQ(ReadFile(folder.filePath("real/team.qlx")), "top/lnk/../../real/sub/../team.qlx");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/missing.qlx")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/new.qlx")));
 }
