@@ -107,13 +107,17 @@ qsizetype LongestName(const QString& folder)
 
 // One name per target, so that what a killed process left is found again. The database engine makes names of
 // its own from the scratch file's, its journal's the longest, and a scratch file of a unique name has a few
-// bytes more: a name that leaves no room for those in the file system's longest is replaced by its digest.
+// bytes more: a name that leaves no room for those in the file system's longest, or that makes a path longer
+// than the engine opens, is replaced by its digest.
 QString ScratchName(const QString& target)
 {
-    constexpr qsizetype kAddedBytes = qsizetype(sizeof("-XXXXXX") - 1 + sizeof("-journal") - 1);
+    constexpr qsizetype kUniqueBytes = qsizetype(sizeof("-XXXXXX") - 1);
+    constexpr qsizetype kAddedBytes = kUniqueBytes + qsizetype(sizeof("-journal") - 1);
     const QString prefix = ".quillory-";
     const QString name = NameOf(target);
-    if (QFile::encodeName(prefix + name).size() + kAddedBytes <= LongestName(FolderOf(target)))
+    const qsizetype bytes = QFile::encodeName(prefix + name).size();
+    if (bytes + kAddedBytes <= LongestName(FolderOf(target)) &&
+        QFile::encodeName(FolderOf(target)).size() + 1 + bytes + kUniqueBytes <= kLongestEnginePath)
         return prefix + name;
     return prefix + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
 }

@@ -61,6 +61,10 @@ private:
     bool m_committed = false;
 };
 
+// The longest path, in bytes, of a file that the database engine opens: it makes the name of the file's
+// journal in a buffer of 512. A replacement's scratch file keeps within it where the target's path does.
+inline constexpr qsizetype kLongestEnginePath = 504;
+
 // Only regular files are read or opened. Anything else that a path can name after its links (a folder, a
 // FIFO, a device, a socket) could block the program for good or never end, so it is refused before anything
 // opens it. A missing file is not special: opening it will say what is wrong.

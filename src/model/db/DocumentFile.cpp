@@ -158,6 +158,7 @@ std::unique_ptr<Database> CopyToMemory(const QString& path)
 
 void CopyToDisk(Database& db, const QString& path)
 {
+    RefuseTooLongPath(path); // saved there, it could not be opened again
     const auto progress =
         User().ShowProgress("Saving File: " + QFileInfo(path).fileName(), kSaveSteps, nullptr);
     Stages stages(*progress);
