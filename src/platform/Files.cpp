@@ -66,12 +66,18 @@ enum class StrangersLinks { Refused, Followed };
 // folder that is itself a link leads out of where that link goes.
 QString FollowLinks(const QString& path, StrangersLinks strangers)
 {
-    constexpr int kMostLinks = 40;
+    constexpr int kMostLinks = 40; // as many as the kernel follows
     QString file = UntidiedAbsolutePath(path);
-    for (int links = 0; links < kMostLinks; ++links) {
+    for (int links = 0;; ++links) {
         const QByteArray native = QFile::encodeName(file);
         struct stat entry {};
         if (::lstat(native.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            break;
+        // A loop, or a chain longer than opening follows: a replacement would make one of its links the file,
+        // so it is refused there, and elsewhere the file behind it is the link where the count ends.
+        if (links == kMostLinks && strangers == StrangersLinks::Refused)
+            throw FileError(path, qt_error_string(ELOOP));
+        if (links == kMostLinks)
             break;
         if (strangers == StrangersLinks::Refused && !MayFollow(file, entry))
             throw FileError(path, "It is another user's link in a folder that everyone may write, "

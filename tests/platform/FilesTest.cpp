@@ -254,6 +254,29 @@ TEST(Files, NothingButARegularFileIsOpened)
     }
 }
 
+// What the kernel would not open for too many links is not replaced either: a link of the chain would become
+// the file, and the chain would lead nowhere.
+TEST(Files, AChainOfLinksThatTheKernelGivesUpOnIsLeftAsItIs)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("loop-b", folder.filePath("loop-a")) &&
+                QFile::link("loop-a", folder.filePath("loop-b")));
+    ReplaceFile(folder.filePath("end"), "end");
+    QString next = "end";
+    for (int link = 1; link <= 41; ++link) {
+        const QString name = u"chain-%1"_qs.arg(link);
+        ASSERT_TRUE(QFile::link(next, folder.filePath(name)));
+        next = name;
+    }
+    for (const char* path : {"loop-a", "chain-41"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(ReplaceFile(folder.filePath(path), "new"), FileError);
+        for (const char* link : {"loop-a", "loop-b", "chain-1", "chain-40", "chain-41"})
+            EXPECT_TRUE(QFileInfo(folder.filePath(link)).isSymLink()) << link;
+        EXPECT_EQ(ReadFile(folder.filePath("chain-40")), "end");
+    }
+}
+
 QStringList Entries(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
