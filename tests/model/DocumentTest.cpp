@@ -198,8 +198,8 @@ TEST_F(DocumentTest, EveryNameThatTheFileSystemTakesIsSavedAndSavedAgain)
 
 // The engine opens no file of a longer path than it takes: such a document is refused, clearly and before
 // anything is written, rather than saved where it could never be opened again. Up to that length it saves,
-// however long its name.
-TEST_F(DocumentTest, APathTooLongForTheEngineIsRefusedAndEveryShorterOneSaves)
+// however long its name, unless its folder leaves no room for the scratch file beside it.
+TEST_F(DocumentTest, APathTooLongForTheEngineIsRefusedBeforeAnythingIsWritten)
 {
     const QString deep = folder.filePath(QString(150, u'a') + u'/' + QString(150, u'b'));
     ASSERT_TRUE(QDir().mkpath(deep));
@@ -241,6 +241,19 @@ TEST_F(DocumentTest, APathTooLongForTheEngineIsRefusedAndEveryShorterOneSaves)
             FileError);
         EXPECT_TRUE(QFile::remove(path));
     }
+
+    // A short name deep down leaves no room for the scratch file beside it, whose name cannot be as short.
+    const QString deeper = deep + u'/' + QString(490 - QFile::encodeName(deep).size() - 1, u'c');
+    ASSERT_TRUE(QDir().mkpath(deeper));
+    try {
+        Document::Create(Sport::baseball)->Save(deeper + "/T.qlx");
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), u"Problem with the file '%1/T.qlx': Its folder's path is too long for the "
+                                u"database engine to write a document there."_qs.arg(deeper)
+                                    .toStdString());
+    }
+    EXPECT_THAT(QDir(deeper).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
 TEST_F(DocumentTest, WhatIsNoDocumentIsRefusedAndLeftAlone)

@@ -164,6 +164,9 @@ void CopyToDisk(Database& db, const QString& path)
     Stages stages(*progress);
 
     ReplacementFile file(path);
+    if (QFile::encodeName(file.Path()).size() > kLongestEnginePath)
+        throw FileError(path,
+                        "Its folder's path is too long for the database engine to write a document there.");
     try {
         WriteCopy(db, file.Path(), stages);
     } catch (const DatabaseError& error) {
