@@ -62,7 +62,8 @@ private:
 };
 
 // The longest path, in bytes, of a file that the database engine opens: it makes the name of the file's
-// journal in a buffer of 512. A replacement's scratch file keeps within it where the target's path does.
+// journal in a buffer of 512. A replacement's scratch file keeps within it where a name of its own or the
+// short one can.
 inline constexpr qsizetype kLongestEnginePath = 504;
 
 // Only regular files are read or opened. Anything else that a path can name after its links (a folder, a
