@@ -303,8 +303,13 @@ void RefuseSpecialFile(const QString& path)
 void RefuseMissingOrSpecialFile(const QString& path)
 {
     RefuseSpecialFile(path);
-    if (!QFileInfo::exists(path))
-        throw FileError(path, "There is no such file.");
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) == 0)
+        return;
+    // A loop of links or a name too long is no missing file.
+    const int failure = errno;
+    throw FileError(path, failure == ENOENT || failure == ENOTDIR ? u"There is no such file."_qs
+                                                                  : qt_error_string(failure));
 }
 
 std::optional<FileStamp> StampOf(const QString& path)

@@ -277,6 +277,33 @@ TEST(Files, AChainOfLinksThatTheKernelGivesUpOnIsLeftAsItIs)
     }
 }
 
+// A path that leads to no file says why, as the kernel gives it, where "no such file" would mislead.
+TEST(Files, WhatLeadsToNoFileIsRefusedWithItsReason)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("loop-b", folder.filePath("loop-a")) &&
+                QFile::link("loop-a", folder.filePath("loop-b")));
+    ReplaceFile(folder.filePath("file"), "text");
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"missing", "There is no such file."},
+        {"file/missing", "There is no such file."},
+        {"loop-a", qt_error_string(ELOOP)},
+        {QString(256, u'n'), qt_error_string(ENAMETOOLONG)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            RefuseMissingOrSpecialFile(folder.filePath(c.path));
+            ADD_FAILURE() << "not refused";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Reason(), c.reason);
+        }
+    }
+}
+
 QStringList Entries(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
