@@ -128,11 +128,15 @@ void RemoteSite::UploadItem(const QString& localPath)
 {
     if (!CanWorkInFolder())
         return;
-    const QFileInfo item(QDir::cleanPath(localPath));
+    // Read as the kernel reads its path, not tidied as text. One that ends in a ".." after a link names the
+    // folder that it leads to.
+    const QFileInfo item(UntidiedAbsolutePath(localPath));
+    const QString name =
+        IsPlainName(item.fileName()) ? item.fileName() : QFileInfo(CanonicalPath(localPath)).fileName();
     if (item.isDir())
-        m_socket.UploadFolder(item.filePath(), myPath(), item.fileName());
+        m_socket.UploadFolder(item.filePath(), myPath(), name);
     else
-        m_socket.UploadFile(item.filePath(), myPath(), item.fileName());
+        m_socket.UploadFile(item.filePath(), myPath(), name);
 }
 
 void RemoteSite::DownloadFile(const FTPListItem& file, const QString& localFolder)

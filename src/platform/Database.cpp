@@ -396,10 +396,21 @@ void Transaction::Commit()
     m_committed = true;
 }
 
+void RefuseTooLongPath(const QString& path)
+{
+    const qsizetype bytes = QFile::encodeName(UntidiedAbsolutePath(path)).size();
+    if (bytes > kLongestEnginePath)
+        throw FileError(
+            path,
+            u"Its path is %1 bytes long, and a document's path may have at most %2 bytes."_qs.arg(bytes).arg(
+                kLongestEnginePath));
+}
+
 Attachment::Attachment(Database& db, QString schema, const QString& path, const QString& key, Access access)
     : m_db(db), m_schema(std::move(schema))
 {
     RefuseSpecialFile(path);
+    RefuseTooLongPath(path);
     // Only a URI can say that a missing file is not to be created.
     const QByteArray location = QFile::encodeName(UntidiedAbsolutePath(path)).toPercentEncoding("/");
     const QString uri =

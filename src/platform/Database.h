@@ -159,9 +159,12 @@ private:
     bool m_committed = false;
 };
 
+// Throws FileError when the path is longer than the engine opens (kLongestEnginePath): it would not say why.
+void RefuseTooLongPath(const QString& path);
+
 // A database file under a schema name, for as long as the object lives. The file must exist and be a regular
-// one (FileError otherwise); an empty key means that it is not encrypted. No transaction may be open when it
-// begins or ends.
+// one, of a path that the engine opens (FileError otherwise); an empty key means that it is not encrypted. No
+// transaction may be open when it begins or ends.
 class Attachment {
     Q_DISABLE_COPY_MOVE(Attachment)
 

@@ -66,12 +66,18 @@ enum class StrangersLinks { Refused, Followed };
 // folder that is itself a link leads out of where that link goes.
 QString FollowLinks(const QString& path, StrangersLinks strangers)
 {
-    constexpr int kMostLinks = 40;
+    constexpr int kMostLinks = 40; // as many as the kernel follows
     QString file = UntidiedAbsolutePath(path);
-    for (int links = 0; links < kMostLinks; ++links) {
+    for (int links = 0;; ++links) {
         const QByteArray native = QFile::encodeName(file);
         struct stat entry {};
         if (::lstat(native.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            break;
+        // A loop, or a chain longer than opening follows: a replacement would make one of its links the file,
+        // so it is refused there, and elsewhere the file behind it is the link where the count ends.
+        if (links == kMostLinks && strangers == StrangersLinks::Refused)
+            throw FileError(path, qt_error_string(ELOOP));
+        if (links == kMostLinks)
             break;
         if (strangers == StrangersLinks::Refused && !MayFollow(file, entry))
             throw FileError(path, "It is another user's link in a folder that everyone may write, "
@@ -107,13 +113,17 @@ qsizetype LongestName(const QString& folder)
 
 // One name per target, so that what a killed process left is found again. The database engine makes names of
 // its own from the scratch file's, its journal's the longest, and a scratch file of a unique name has a few
-// bytes more: a name that leaves no room for those in the file system's longest is replaced by its digest.
+// bytes more: a name that leaves no room for those in the file system's longest, or that makes a path longer
+// than the engine opens, is replaced by its digest.
 QString ScratchName(const QString& target)
 {
-    constexpr qsizetype kAddedBytes = qsizetype(sizeof("-XXXXXX") - 1 + sizeof("-journal") - 1);
+    constexpr qsizetype kUniqueBytes = qsizetype(sizeof("-XXXXXX") - 1);
+    constexpr qsizetype kAddedBytes = kUniqueBytes + qsizetype(sizeof("-journal") - 1);
     const QString prefix = ".quillory-";
     const QString name = NameOf(target);
-    if (QFile::encodeName(prefix + name).size() + kAddedBytes <= LongestName(FolderOf(target)))
+    const qsizetype bytes = QFile::encodeName(prefix + name).size();
+    if (bytes + kAddedBytes <= LongestName(FolderOf(target)) &&
+        QFile::encodeName(FolderOf(target)).size() + 1 + bytes + kUniqueBytes <= kLongestEnginePath)
         return prefix + name;
     return prefix + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
 }
@@ -293,8 +303,13 @@ void RefuseSpecialFile(const QString& path)
 void RefuseMissingOrSpecialFile(const QString& path)
 {
     RefuseSpecialFile(path);
-    if (!QFileInfo::exists(path))
-        throw FileError(path, "There is no such file.");
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) == 0)
+        return;
+    // A loop of links or a name too long is no missing file.
+    const int failure = errno;
+    throw FileError(path, failure == ENOENT || failure == ENOTDIR ? u"There is no such file."_qs
+                                                                  : qt_error_string(failure));
 }
 
 std::optional<FileStamp> StampOf(const QString& path)
@@ -357,11 +372,26 @@ QString CanonicalPath(const QString& path)
 QString UntidiedAbsolutePath(const QString& path)
 {
     const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
-    // A "." and a doubled slash name the folder that they stand in, whatever links lead there, so that a file
-    // has one name however it was typed. A ".." is left to the kernel.
-    QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
-    parts.removeAll(u"."_qs);
-    return u'/' + parts.join(u'/');
+    // A "." and a doubled slash name the folder that they stand in, whatever links lead there, and a ".."
+    // after a folder that is no link leads back to where the text says, as the kernel reads it too: so a file
+    // has one name however it was typed. A ".." after a link, or after what is not there, is the kernel's.
+    QStringList kept;
+    for (const QString& part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u".." && kept.isEmpty())
+            continue; // the root is its own parent
+        if (part == u".." && kept.constLast() != u"..") {
+            struct stat entry {};
+            const QByteArray folder = QFile::encodeName(u'/' + kept.join(u'/'));
+            if (::lstat(folder.constData(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+                kept.removeLast();
+                continue;
+            }
+        }
+        kept << part;
+    }
+    return u'/' + kept.join(u'/');
 }
 
 QString ResourcesFolder()

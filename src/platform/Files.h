@@ -61,6 +61,11 @@ private:
     bool m_committed = false;
 };
 
+// The longest path, in bytes, of a file that the database engine opens: it makes the name of the file's
+// journal in a buffer of 512. A replacement's scratch file keeps within it where a name of its own or the
+// short one can.
+inline constexpr qsizetype kLongestEnginePath = 504;
+
 // Only regular files are read or opened. Anything else that a path can name after its links (a folder, a
 // FIFO, a device, a socket) could block the program for good or never end, so it is refused before anything
 // opens it. A missing file is not special: opening it will say what is wrong.
@@ -100,9 +105,10 @@ QString ChildPath(const QString& folder, const QString& name);
 // name the same file when this is equal for both.
 QString CanonicalPath(const QString& path);
 
-// The path from the root, with its ".." as they stand: after a folder that is a link, ".." leads out of where
-// that link goes, as the kernel reads it, not back to where the path's text would say. Only a "." and a
-// doubled slash, which name the folder they stand in, are left out.
+// The path from the root, with its ".." as they stand where they follow a link: after a folder that is a
+// link, ".." leads out of where that link goes, as the kernel reads it, not back to where the path's text
+// would say. A "." and a doubled slash, which name the folder they stand in, are left out, and so is a ".."
+// with the folder before it when that folder is no link.
 QString UntidiedAbsolutePath(const QString& path);
 
 QString ResourcesFolder();

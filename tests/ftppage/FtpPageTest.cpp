@@ -149,9 +149,13 @@ TEST_F(FtpPage, BrowsesUploadsRenamesDownloadsAndDeletes)
     Finish();
     EXPECT_EQ(Find<PopupMenu>(page, "pmListPath").Text(), "web site");
 
-    ReplaceFile(host.folder.filePath("a.jpg"), "picture");
+    // What is dropped is read as the kernel reads its path, out of where a linked folder leads.
+    ASSERT_TRUE(QDir(host.folder.path()).mkpath("real/sub"));
+    ASSERT_TRUE(QFile::link(host.folder.filePath("real/sub"), host.folder.filePath("lnk")));
+    ReplaceFile(host.folder.filePath("real/a.jpg"), "picture");
+    ReplaceFile(host.folder.filePath("a.jpg"), "namesake");
     QMimeData dragged;
-    dragged.setUrls({QUrl::fromLocalFile(host.folder.filePath("a.jpg"))});
+    dragged.setUrls({QUrl::fromLocalFile(host.folder.filePath("lnk/../a.jpg"))});
     QDragEnterEvent enter({5, 5}, Qt::CopyAction, &dragged, {}, {});
     QDropEvent drop({5, 5}, Qt::CopyAction, &dragged, {}, {});
     QApplication::sendEvent(files.viewport(), &enter);
@@ -160,6 +164,11 @@ TEST_F(FtpPage, BrowsesUploadsRenamesDownloadsAndDeletes)
     Select("a.jpg");
     RunWithName("FTPRenameItem", "b.jpg");
     EXPECT_THAT(ColumnTexts(files, 0), ElementsAre("b.jpg"));
+    dragged.setUrls({QUrl::fromLocalFile(host.folder.filePath("lnk/.."))});
+    QApplication::sendEvent(files.viewport(), &enter);
+    QApplication::sendEvent(files.viewport(), &drop);
+    Finish();
+    EXPECT_THAT(ColumnTexts(files, 0), ElementsAre("b.jpg", "real"));
 
     Find<QAbstractButton>(page, "UpLevelButton").click();
     Finish();

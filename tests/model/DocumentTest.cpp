@@ -196,6 +196,66 @@ TEST_F(DocumentTest, EveryNameThatTheFileSystemTakesIsSavedAndSavedAgain)
     }
 }
 
+// The engine opens no file of a longer path than it takes: such a document is refused, clearly and before
+// anything is written, rather than saved where it could never be opened again. Up to that length it saves,
+// however long its name, unless its folder leaves no room for the scratch file beside it.
+TEST_F(DocumentTest, APathTooLongForTheEngineIsRefusedBeforeAnythingIsWritten)
+{
+    const QString deep = folder.filePath(QString(150, u'a') + u'/' + QString(150, u'b'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const auto pathOf = [&](qsizetype bytes) {
+        return deep + u'/' + QString(bytes - QFile::encodeName(deep).size() - 1, u'n');
+    };
+    const QString elsewhere = folder.filePath("Team.qlx");
+    Document::Create(Sport::soccer)->Save(elsewhere);
+    for (const qsizetype bytes : {495, 504}) {
+        SCOPED_TRACE(bytes);
+        const auto document = Document::Create(Sport::baseball);
+        for (const char* player : {"First", "Second"}) {
+            document->quilloryDB().Execute("INSERT INTO Players (Last) VALUES (?)", player);
+            EXPECT_NO_THROW(document->Save(pathOf(bytes)));
+        }
+        EXPECT_THAT(Rows(Document::Open(pathOf(bytes))->quilloryDB(), "SELECT Last FROM Players ORDER BY ID"),
+                    ElementsAre("First", "Second"));
+        EXPECT_TRUE(QFile::remove(pathOf(bytes)));
+    }
+    for (const qsizetype bytes : {505, 520}) {
+        SCOPED_TRACE(bytes);
+        const QString path = pathOf(bytes);
+        try {
+            Document::Create(Sport::baseball)->Save(path);
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Reason(),
+                      u"Its path is %1 bytes long, and a document's path may have at most 504 bytes."_qs.arg(
+                          bytes));
+        }
+        EXPECT_THAT(QDir(deep).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+
+        ASSERT_TRUE(QFile::copy(elsewhere, path));
+        EXPECT_THROW(
+            try { Document::Open(path); } catch (const FileError& error) {
+                EXPECT_THAT(error.Reason().toStdString(), testing::HasSubstr("at most 504 bytes"));
+                throw;
+            },
+            FileError);
+        EXPECT_TRUE(QFile::remove(path));
+    }
+
+    // A short name deep down leaves no room for the scratch file beside it, whose name cannot be as short.
+    const QString deeper = deep + u'/' + QString(490 - QFile::encodeName(deep).size() - 1, u'c');
+    ASSERT_TRUE(QDir().mkpath(deeper));
+    try {
+        Document::Create(Sport::baseball)->Save(deeper + "/T.qlx");
+        ADD_FAILURE() << "saved";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), u"Problem with the file '%1/T.qlx': Its folder's path is too long for the "
+                                u"database engine to write a document there."_qs.arg(deeper)
+                                    .toStdString());
+    }
+    EXPECT_THAT(QDir(deeper).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
 TEST_F(DocumentTest, WhatIsNoDocumentIsRefusedAndLeftAlone)
 {
     EXPECT_THROW(Document::Open(file), NotADocument);

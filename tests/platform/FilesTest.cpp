@@ -152,7 +152,11 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
         {"top/lnk/./../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
         {"./top//lnk/.././team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
         {"top/dangling.qlx", "real/new.qlx"},
-        {"top/../top/lnk/../../top/team.qlx", "top/team.qlx"},
+        {"top/../top/lnk/../../top/team.qlx", "top/team.qlx", "top/lnk/../../top/team.qlx"},
+        {"real/sub/../team.qlx", "real/team.qlx", "real/team.qlx"},
+        {"real/sub/.././sub/../../top/lnk/../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
+        {"top/lnk/../sub/../team.qlx", "real/team.qlx", "top/lnk/../team.qlx"},
+        {"top/lnk/../../real/sub/../team.qlx", "real/team.qlx", "top/lnk/../../real/team.qlx"},
     };
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -169,6 +173,7 @@ TEST(Files, APathNamesTheFileThatOpeningItReadsAlsoBeforeItExists)
     }
     QDir::setCurrent(current);
     EXPECT_EQ(ReadFile(folder.filePath("top/team.qlx")), "top/../top/lnk/../../top/team.qlx");
+    EXPECT_EQ(ReadFile(folder.filePath("real/team.qlx")), "top/lnk/../../real/sub/../team.qlx");
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/missing.qlx")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("top/new.qlx")));
 }
@@ -246,6 +251,56 @@ TEST(Files, NothingButARegularFileIsOpened)
         EXPECT_TRUE(IsSpecialFile(path)) << path;
         EXPECT_THROW(ReadFile(path), FileError) << path;
         EXPECT_THROW(Attachment(db, "disk", path, {}, Attachment::Access::Read), FileError) << path;
+    }
+}
+
+// What the kernel would not open for too many links is not replaced either: a link of the chain would become
+// the file, and the chain would lead nowhere.
+TEST(Files, AChainOfLinksThatTheKernelGivesUpOnIsLeftAsItIs)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("loop-b", folder.filePath("loop-a")) &&
+                QFile::link("loop-a", folder.filePath("loop-b")));
+    ReplaceFile(folder.filePath("end"), "end");
+    QString next = "end";
+    for (int link = 1; link <= 41; ++link) {
+        const QString name = u"chain-%1"_qs.arg(link);
+        ASSERT_TRUE(QFile::link(next, folder.filePath(name)));
+        next = name;
+    }
+    for (const char* path : {"loop-a", "chain-41"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(ReplaceFile(folder.filePath(path), "new"), FileError);
+        for (const char* link : {"loop-a", "loop-b", "chain-1", "chain-40", "chain-41"})
+            EXPECT_TRUE(QFileInfo(folder.filePath(link)).isSymLink()) << link;
+        EXPECT_EQ(ReadFile(folder.filePath("chain-40")), "end");
+    }
+}
+
+// A path that leads to no file says why, as the kernel gives it, where "no such file" would mislead.
+TEST(Files, WhatLeadsToNoFileIsRefusedWithItsReason)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link("loop-b", folder.filePath("loop-a")) &&
+                QFile::link("loop-a", folder.filePath("loop-b")));
+    ReplaceFile(folder.filePath("file"), "text");
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"missing", "There is no such file."},
+        {"file/missing", "There is no such file."},
+        {"loop-a", qt_error_string(ELOOP)},
+        {QString(256, u'n'), qt_error_string(ENAMETOOLONG)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            RefuseMissingOrSpecialFile(folder.filePath(c.path));
+            ADD_FAILURE() << "not refused";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Reason(), c.reason);
+        }
     }
 }
 

@@ -70,6 +70,10 @@ TEST_F(RecentFiles, KeepsTheFifteenNewestOnceEachAndDropsWhatHasVanished)
     // Kept as the link, which may come to lead elsewhere.
     QFile::link(folder.filePath("a"), folder.filePath("link"));
     RecentFilesMgr::Add(folder.filePath("link"));
+    // One entry, however a folder that is no link was climbed out of on the way.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("sub"));
+    RecentFilesMgr::Add(folder.filePath("sub/../A"));
+    RecentFilesMgr::Add(folder.filePath("sub/./../sub/../link"));
     EXPECT_THAT(Texts(RecentMenuItems()), ElementsAre("link", "A", "a"));
     EXPECT_EQ(RecentFilesMgr::Items().size(), 3);
 }

@@ -158,11 +158,15 @@ std::unique_ptr<Database> CopyToMemory(const QString& path)
 
 void CopyToDisk(Database& db, const QString& path)
 {
+    RefuseTooLongPath(path); // saved there, it could not be opened again
     const auto progress =
         User().ShowProgress("Saving File: " + QFileInfo(path).fileName(), kSaveSteps, nullptr);
     Stages stages(*progress);
 
     ReplacementFile file(path);
+    if (QFile::encodeName(file.Path()).size() > kLongestEnginePath)
+        throw FileError(path,
+                        "Its folder's path is too long for the database engine to write a document there.");
     try {
         WriteCopy(db, file.Path(), stages);
     } catch (const DatabaseError& error) {
