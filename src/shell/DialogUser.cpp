@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +94,7 @@ public:
 private:
     static constexpr int kPartsPerStep = 100;
 
+    const Busy m_busy; // the steps between two advances may not yield
     wProgressBar m_window;
     int m_steps = 0;
 };
@@ -204,6 +206,14 @@ std::optional<FileChoice> DialogUser::ChooseFile(const FileRequest& request, QOb
 std::unique_ptr<Progress> DialogUser::ShowProgress(const QString& caption, int maximum, QObject* parent)
 {
     return std::make_unique<WindowProgress>(caption, maximum, WindowOf(parent));
+}
+
+void DialogUser::ShowBusy(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 bool DialogUser::OpenUrl(const QUrl& url)
