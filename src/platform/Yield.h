@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+class QEvent;
+
 namespace quillory {
 
 // Call once per pass of a long loop. It lets windows repaint and timers run at most every 50 ms, and delivers
@@ -40,8 +42,12 @@ public:
     EventHandling();
     ~EventHandling();
 
+    // Whether the event that it handles is input that the work kept waiting, which is then not delivered.
+    bool ThrowsAway(QEvent& event) const;
+
 private:
     bool m_outermost;
+    bool m_throwsInputAway = false;
 };
 
 // Throws away at once what the user did during the event's work, if it has kept the event loop away for
