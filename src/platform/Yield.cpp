@@ -247,12 +247,6 @@ EventHandling::~EventHandling()
         works.back().away.start();
 }
 
-void DiscardInputOfLongWork()
-{
-    if (!yielding && ThrowsInputAway())
-        RunEvents(true);
-}
-
 bool IsYielding()
 {
     return yielding;

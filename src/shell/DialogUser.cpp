@@ -1,7 +1,6 @@
 #include "shell/DialogUser.h"
 
 #include "platform/Text.h"
-#include "platform/Yield.h"
 #include "shell/DesktopOpener.h"
 #include "shell/wProgressBar.h"
 
@@ -30,8 +29,6 @@ QWidget* WindowOf(QObject* parent)
 int Run(QDialog& dialog)
 {
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    // Clicks and keys meant for the work that raised it must not answer it.
-    DiscardInputOfLongWork();
     return dialog.exec();
 }
 
