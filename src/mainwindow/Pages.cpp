@@ -8,6 +8,7 @@
 #include "mainwindow/PreferencesPage.h"
 #include "mainwindow/wMainWin.h"
 #include "platform/Command.h"
+#include "platform/UserInterface.h"
 #include "reporteditor/ccAddReport.h"
 #include "reports/ccReports.h"
 #include "reports/web/WebSite.h"
@@ -253,7 +254,9 @@ ccImport& Pages::Import()
     if (m_import)
         return *m_import;
 
+    // Every list of a large book is filled anew after an import, and that does not yield.
     const auto refresh = [this] {
+        const Busy busy;
         m_entry->UpdateLists();
         Visit(m_window.CurrentPanel());
     };

@@ -20,11 +20,13 @@ public:
     {
         return std::make_unique<Progress>();
     }
+    void ShowBusy(bool) override {}
     bool OpenUrl(const QUrl&) override { return false; }
     void RequestQuit() override {}
 };
 
 UserInterface* current = nullptr;
+int busyDepth = 0;
 
 } // namespace
 
@@ -37,6 +39,18 @@ UserInterface& User()
 UserInterface* SetUserInterface(UserInterface* userInterface)
 {
     return std::exchange(current, userInterface);
+}
+
+Busy::Busy()
+{
+    if (busyDepth++ == 0)
+        User().ShowBusy(true);
+}
+
+Busy::~Busy()
+{
+    if (--busyDepth == 0)
+        User().ShowBusy(false);
 }
 
 void MsgBox(const QString& message)

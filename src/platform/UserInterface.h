@@ -67,12 +67,25 @@ public:
     virtual Answer Ask(const Question& question, QObject* parent) = 0;
     virtual std::optional<FileChoice> ChooseFile(const FileRequest& request, QObject* parent) = 0;
     virtual std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) = 0;
+    // Shows, or no longer shows, that the program is busy, before work that keeps the windows from answering.
+    virtual void ShowBusy(bool busy) = 0;
 
     // Hands a web address, file or folder to the desktop: false when it has no program to open it.
     virtual bool OpenUrl(const QUrl& url) = 0;
 
     // Quits as the Quit command does, with its save prompts, once the current command has ended.
     virtual void RequestQuit() = 0;
+};
+
+// Shows that the program is busy for as long as it lives: around work that may keep the event loop away for
+// a while without yielding or showing progress, such as one long query or the reading of a large document.
+// Only the outermost one shows, so that work made of such steps shows it once.
+class Busy {
+    Q_DISABLE_COPY_MOVE(Busy)
+
+public:
+    Busy();
+    ~Busy();
 };
 
 // The interface that is plugged in. Without one, messages go to the log and questions are cancelled.

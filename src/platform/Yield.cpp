@@ -104,6 +104,25 @@ bool IsInput(QEvent::Type type)
     }
 }
 
+// Whether the event is what the user did, which is then lost, as it is to a window under a modal dialog.
+bool ThrowAway(QEvent& event)
+{
+    if (event.type() == QEvent::Close) {
+        // A close asked for by the window system is refused. Qt sends a top-level widget's own close() the
+        // same way, so no top-level window may be closed by the program while work yields either; what is
+        // sent to a child is let through.
+        if (!event.spontaneous())
+            return false;
+        event.ignore();
+        return true;
+    }
+    if (!IsInput(event.type()))
+        return false;
+    if (event.type() == QEvent::ShortcutOverride)
+        event.accept(); // so that no shortcut takes the key either
+    return true;
+}
+
 // Treats every window as one under a modal dialog: what the user does to it is lost, and it stays open.
 class InputDiscarder final : public QObject {
     Q_DISABLE_COPY_MOVE(InputDiscarder)
@@ -125,20 +144,7 @@ protected:
         // A dialog that a timer opened, waiting in a loop of its own, is the user's to answer.
         if (LoopLevel() > m_loopLevel)
             return false;
-        if (event->type() == QEvent::Close) {
-            // A close asked for by the window system is refused. Qt sends a top-level widget's own close()
-            // the same way, so no top-level window may be closed by the program while work yields either;
-            // what is sent to a child is let through.
-            if (!event->spontaneous())
-                return false;
-            event->ignore();
-            return true;
-        }
-        if (!IsInput(event->type()))
-            return false;
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept(); // so that no shortcut takes the key either
-        return true;
+        return ThrowAway(*event);
     }
 
 private:
@@ -209,10 +215,21 @@ void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds lo
 
 EventHandling::EventHandling() : m_outermost(IsUsersThread() && IsOutermost(LoopLevel()))
 {
-    if (m_outermost) {
-        Works().push_back({LoopLevel(), {}});
-        Works().back().away.start();
-    }
+    if (!m_outermost)
+        return;
+    std::vector<Work>& works = Works();
+    // The first event of a dialog's loop, once the work that opened the dialog has kept the user waiting:
+    // what came meanwhile was meant for the work's window, not for the dialog, wherever the dialog is opened.
+    m_throwsInputAway = !works.empty() && works.back().away.elapsed() >= typeAhead.count();
+    if (m_throwsInputAway)
+        RunEvents(true);
+    works.push_back({LoopLevel(), {}});
+    works.back().away.start();
+}
+
+bool EventHandling::ThrowsAway(QEvent& event) const
+{
+    return m_throwsInputAway && ThrowAway(event);
 }
 
 EventHandling::~EventHandling()
@@ -228,12 +245,6 @@ EventHandling::~EventHandling()
     // The work that waits for this event loop, as for a dialog's answer, goes on from now.
     if (!works.empty())
         works.back().away.start();
-}
-
-void DiscardInputOfLongWork()
-{
-    if (!yielding && ThrowsInputAway())
-        RunEvents(true);
 }
 
 bool IsYielding()

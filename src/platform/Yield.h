@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 
+class QEvent;
+
 namespace quillory {
 
 // Call once per pass of a long loop. It lets windows repaint and timers run at most every 50 ms, and delivers
@@ -31,8 +33,9 @@ void YieldUntil(const std::function<bool()>& ready, std::chrono::milliseconds lo
 // the work began, and so is a request to close a window: it would otherwise act only once the work has ended,
 // when the user has long stopped expecting it. Work that ends sooner takes it then. Yield throws it away
 // while the work goes on, and the end of the work throws away what is still queued, before anything else is
-// delivered. A dialog that waits in an event loop of its own takes its input, and the work goes on from there
-// once the dialog has its answer.
+// delivered. A dialog that waits in an event loop of its own takes its input, but not what the work kept
+// waiting before the dialog's loop began, wherever the dialog was opened; the work goes on from there once
+// the dialog has its answer.
 class EventHandling {
     Q_DISABLE_COPY_MOVE(EventHandling)
 
@@ -40,13 +43,13 @@ public:
     EventHandling();
     ~EventHandling();
 
+    // Whether the event that it handles is input that the work kept waiting, which is then not delivered.
+    bool ThrowsAway(QEvent& event) const;
+
 private:
     bool m_outermost;
+    bool m_throwsInputAway = false;
 };
-
-// Throws away at once what the user did during the event's work, if it has kept the event loop away for
-// the type-ahead time: before a dialog asks the user something in the middle of the work.
-void DiscardInputOfLongWork();
 
 // The least time between two repaints, 50 ms unless a test wants to see every pass. Returns the one before.
 std::chrono::milliseconds SetYieldInterval(std::chrono::milliseconds interval);

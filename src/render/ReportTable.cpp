@@ -3,6 +3,7 @@
 #include "model/db/SqlText.h"
 #include "model/lists/ReportSql.h"
 #include "platform/Numbers.h"
+#include "platform/UserInterface.h"
 #include "toolkit/ColumnWidths.h"
 
 #include <algorithm>
@@ -168,6 +169,7 @@ ReportTable ReportTable::Run(Database& db, const ReportDefinition& report, RowId
     if (report.fields.isEmpty() && report.statement.trimmed().isEmpty())
         return {};
 
+    const Busy busy; // a report of a large book takes a while
     try {
         ReportTable table(report.fields, db.QueryReadOnly(ReportSql::ForChoice(report.statement, idx)));
         table.Sort(report.sortColumn, report.sortOrder);

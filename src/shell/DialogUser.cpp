@@ -1,12 +1,12 @@
 #include "shell/DialogUser.h"
 
 #include "platform/Text.h"
-#include "platform/Yield.h"
 #include "shell/DesktopOpener.h"
 #include "shell/wProgressBar.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,8 +29,6 @@ QWidget* WindowOf(QObject* parent)
 int Run(QDialog& dialog)
 {
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
-    // Clicks and keys meant for the work that raised it must not answer it.
-    DiscardInputOfLongWork();
     return dialog.exec();
 }
 
@@ -93,6 +91,7 @@ public:
 private:
     static constexpr int kPartsPerStep = 100;
 
+    const Busy m_busy; // the steps between two advances may not yield
     wProgressBar m_window;
     int m_steps = 0;
 };
@@ -204,6 +203,14 @@ std::optional<FileChoice> DialogUser::ChooseFile(const FileRequest& request, QOb
 std::unique_ptr<Progress> DialogUser::ShowProgress(const QString& caption, int maximum, QObject* parent)
 {
     return std::make_unique<WindowProgress>(caption, maximum, WindowOf(parent));
+}
+
+void DialogUser::ShowBusy(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 bool DialogUser::OpenUrl(const QUrl& url)

@@ -20,6 +20,7 @@ public:
     Answer Ask(const Question& question, QObject* parent) override;
     std::optional<FileChoice> ChooseFile(const FileRequest& request, QObject* parent) override;
     std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override;
+    void ShowBusy(bool busy) override;
     bool OpenUrl(const QUrl& url) override;
     void RequestQuit() override { m_requestQuit(); }
 

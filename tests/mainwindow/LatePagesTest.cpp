@@ -1,4 +1,5 @@
 // The pages that a document window builds only when they are first needed.
+#include "import/ccImport.h"
 #include "mainwindow/Pages.h"
 #include "mainwindow/wMainWin.h"
 #include "model/db/Variables.h"
@@ -169,6 +170,24 @@ TEST_F(LatePages, AnOpenedDocumentWhoseFileIsGoneIsNotTakenForANewOne)
     ShowActive(window);
     window.GoToPanel(Panel::Games);
     EXPECT_EQ(sets(), before);
+}
+
+// Filling every list anew after an import keeps the window from answering, and shows that it is busy.
+TEST_F(LatePages, TheListsFilledAfterAnImportShowThatTheProgramIsBusy)
+{
+    const std::unique_ptr<wMainWin> window = Open();
+    window->GoToPanel(Panel::Import);
+    auto& page = Find<ccImport>(*window, "cclImport");
+    QFile players(folder.filePath("players.txt"));
+    ASSERT_TRUE(players.open(QIODevice::WriteOnly));
+    players.write("First\tLast\nAnn\tLee\n");
+    players.close();
+    user.files << FileChoice{players.fileName()};
+    page.bOpen->click();
+    user.busyShown.clear();
+    page.bImport->click();
+    EXPECT_EQ(page.ImportStatus->text(), "1 records inserted.");
+    EXPECT_THAT(user.busyShown, ElementsAre(true, false));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "render/ReportHtml.h"
 #include "render/Tables.h"
 #include "support/Rows.h"
+#include "support/ScriptedUser.h"
 #include "support/Test.h"
 #include "support/TestHost.h"
+
+#include <QTemporaryDir>
 
 namespace quillory {
 namespace {
@@ -40,6 +43,35 @@ TEST(ReportTable, RefusesAStatementThatFailsOrDoesMoreThanRead)
                 << statement << ", " << fields.size() << " columns";
             EXPECT_EQ(Rows(host.quilloryDB(), "SELECT ID FROM Lists").size(), 5);
         }
+    }
+}
+
+// A report's query and the reading of a document keep the windows from answering, yielding or not.
+TEST(ReportTable, ShowsThatTheProgramIsBusyOnceForWorkThatDoesNotYield)
+{
+    TestHost host;
+    Database& db = host.quilloryDB();
+    StoreReport(db, "SELECT Last FROM Players", {Field("Last")});
+    const ReportDefinition failing{.fields = {Field("Name")}, .statement = "SELECT Gone FROM Players"};
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("team.qlx");
+    Document::Create(Sport::baseball)->Save(file);
+
+    const std::pair<const char*, std::function<void()>> works[] = {
+        {"a report", [&] { ReportTable::Run(db, kStoredReport); }},
+        {"a report that fails", [&] { EXPECT_THROW(ReportTable::Run(db, failing, 0), ReportFailed); }},
+        {"the reading of a document", [&] { Document::Open(file); }},
+        {"work of several such steps",
+         [&] {
+             const Busy busy;
+             ReportTable::Run(db, kStoredReport);
+             ReportTable::Run(db, kStoredReport);
+         }},
+    };
+    for (const auto& [name, work] : works) {
+        ScriptedUser user;
+        work();
+        EXPECT_THAT(user.busyShown, ElementsAre(true, false)) << name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -376,6 +377,25 @@ TEST(InputDuringWorkThatNeverYields, ADialogTakesItsAnswerAndTheWorkAfterItIsSho
     QCoreApplication::processEvents();
     EXPECT_EQ(answer, Answer::Alternate);
     EXPECT_EQ(desk.field->text(), "y");
+}
+
+// A dialog that opens once such work is over, as an import's, does not take what was typed during the work,
+// wherever it is opened.
+TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogThatOpensAfterIt)
+{
+    Desk desk;
+    QDialog dialog(&desk.window);
+    auto* field = new QLineEdit(&dialog);
+    AsAnEvent([&] {
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+        QThread::msleep(600);
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClicks(field, "y");
+            dialog.accept();
+        });
+        dialog.exec();
+    });
+    EXPECT_EQ(field->text(), "y");
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
     QList<Question> questions;
     QList<FileRequest> fileRequests;
     QStringList progressCaptions;
+    QList<bool> busyShown; // each time that the program began or ended showing that it is busy
     QList<QUrl> openedUrls;
     bool quitRequested = false;
     bool desktopOpens = true; // whether the desktop has a program for what it is handed
@@ -29,6 +30,7 @@ public:
     Answer Ask(const Question& question, QObject* parent) override;
     std::optional<FileChoice> ChooseFile(const FileRequest& request, QObject* parent) override;
     std::unique_ptr<Progress> ShowProgress(const QString& caption, int maximum, QObject* parent) override;
+    void ShowBusy(bool busy) override { busyShown << busy; }
     bool OpenUrl(const QUrl& url) override
     {
         openedUrls << url;

@@ -141,6 +141,7 @@ bool IsUnencrypted(const QString& path)
 
 std::unique_ptr<Database> CopyToMemory(const QString& path)
 {
+    const Busy busy; // a large document takes a while, and the copy does not yield
     auto db = std::make_unique<Database>();
     const QString key = IsUnencrypted(path) ? QString() : Globals::DocumentKey();
     const Attachment disk(*db, "diskdb", path, key, Attachment::Access::Read);
