@@ -227,9 +227,11 @@ TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)
     }
 }
 
-// A subquery's names end where its parenthesis closes; a name before a dot, even an empty one, qualifies; and
-// a word that no table has as a column, such as this engine's WITH or a later one's NULLS and OVER, leaves
-// a table alone. The engine has neither windows nor NULLS LAST, and refuses them under either FROM.
+// A subquery's names end where its parenthesis closes; one qualified by a subquery's alias is its own only
+// when that table has the column, as the engine looks further out for one that it lacks; a name before a dot,
+// even an empty one, qualifies; and a word that no table has as a column, such as this engine's WITH or a
+// later one's NULLS and OVER, leaves a table alone. The engine has neither windows nor NULLS LAST, and
+// refuses them under either FROM.
 TEST_F(ListsTest, OnlyColumnsThatTheJoinBringsKeepIt)
 {
     db.Execute("INSERT INTO Players (ID, Last) VALUES (1, 'Abel'), (2, 'Bell'), (3, 'Cole')");
@@ -245,6 +247,11 @@ TEST_F(ListsTest, OnlyColumnsThatTheJoinBringsKeepIt)
         {{"p.Last"}, "ORDER BY (SELECT 1 FROM Stats LIMIT 1), (Plate)", joined, ""},
         {{"p.Last", "(SELECT max(Plate) FROM Stats s) - ((Plate))"}, "", joined, ""},
         {{"p.Last", "(SELECT max(Plate) FROM Stats) - (p.ID)"}, "", "Players p ", ""},
+        {{"p.Last", "(SELECT max(s.Plate) FROM Games s)"}, "", joined, ""},
+        {{"g.Opponent", "(SELECT p.Last FROM Stats p LIMIT 1)"}, "", joined, ""},
+        {{"p.Last"}, "WHERE EXISTS (SELECT 1 FROM Players s WHERE s.ID = s.PlayerID)", joined, ""},
+        {{"p.Last", "(SELECT max(s.Plate) FROM Stats s WHERE s.PlayerID = p.ID)"}, "", "Players p ", ""},
+        {{"p.Last", "(WITH t(n) AS (SELECT 2) SELECT t.n FROM t)"}, "", "Players p ", ""},
         {{"p.Last", "\"\".x"}, "", joined, "no such column: .x"},
         {{"p.Last", "[].x"}, "", joined, "no such column: .x"},
         {{"p.Last", "(WITH t(n) AS (SELECT 2) SELECT n FROM t)"}, "", "Players p ", ""},
