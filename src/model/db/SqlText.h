@@ -32,7 +32,7 @@ struct SqlWord {
     QStringView text;
     qsizetype position = 0;
     int depth = 0;          // the number of open parentheses
-    bool qualified = false; // it follows a "."
+    bool qualified = false; // it follows a ".", with blanks or comments between them or not
     bool quoted = false;    // a name between "", `` or [], given without them
     int shallowest = 0;     // the fewest open parentheses since the word before, or since the start
 };
