@@ -16,7 +16,7 @@ FormulaTest TestFormula(Database& db, const ListClass& report, const ListFieldsC
     } catch (const DatabaseError& error) {
         return {.message = error.EngineMessage()};
     } catch (const Error& error) {
-        return {.message = error.Message(), .open = true};
+        return {.message = error.Message(), .named = true};
     }
 }
 

@@ -140,7 +140,8 @@ TEST_F(ListsTest, AReportOfPlayersAloneListsThoseWithoutStatisticsAndTakesTheCho
     EXPECT_THAT(Rows(db, ReportSql::ForChoice(card.sqlSelect, 3)), ElementsAre("Cole"));
 }
 
-// A formula's comment ends with the formula, and one that would take in the rest of the statement is refused.
+// A formula's comment ends with the formula, and one that would take in the rest of the statement, or make
+// more than one column of it, is refused.
 TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
 {
     ListClass report = GameLog("WHERE s.PlayerID = #idx#");
@@ -161,7 +162,7 @@ TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
     EXPECT_EQ(older.clauses, "WHERE s.PlayerID = #idx#");
     EXPECT_TRUE(older.hasTotals);
 
-    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent"}) {
+    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent", "g.Opponent, g.ID"}) {
         ListClass refused = GameLog("WHERE s.PlayerID = #idx#");
         refused.Fields[1].colExpression = open;
         EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("formula of \"Opponent\" has a")) << open;

@@ -125,6 +125,26 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames)
     return words;
 }
 
+bool HasOuterComma(QStringView sql)
+{
+    int depth = 0;
+    for (qsizetype at = 0; at < sql.size(); ++at) {
+        if (const QStringView closer = Closer(sql.sliced(at)); !closer.isEmpty()) {
+            const qsizetype end = sql.indexOf(closer, at + closer.size());
+            if (end < 0)
+                return false;
+            at = end + closer.size() - 1;
+        } else if (sql[at] == u'(') {
+            ++depth;
+        } else if (sql[at] == u')') {
+            --depth;
+        } else if (sql[at] == u',' && depth == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QStringView UnclosedAtEnd(QStringView sql)
 {
     for (qsizetype at = 0; at < sql.size(); ++at) {

@@ -47,6 +47,9 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames = QuotedNames::
 // fragment in a statement would be taken into it.
 QStringView UnclosedAtEnd(QStringView sql);
 
+// Whether a comma stands outside parentheses, quotes and comments, as between the columns of a SELECT.
+bool HasOuterComma(QStringView sql);
+
 void DisplayDatabaseError(const DatabaseError& error);
 
 // For a statement that the work can do without: shows its failure instead of throwing it.

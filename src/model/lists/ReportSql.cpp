@@ -80,9 +80,13 @@ void RequireClosed(const QString& sql, const QString& subject)
     throw Error(subject + u' ' + open + u'.');
 }
 
-void RequireClosedFormula(const ListFieldsClass& field)
+// A formula is one column, and leaves what follows it alone.
+void RequireWholeFormula(const ListFieldsClass& field)
 {
-    RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
+    const QString subject = "The formula of \"" + field.aliasName + "\" has";
+    RequireClosed(field.colExpression, subject);
+    if (HasOuterComma(field.colExpression))
+        throw Error(subject + " a comma outside parentheses, as between two columns.");
 }
 
 QString BuildSQLSelect(const ListClass& report, const QString& from, Rows rows)
@@ -128,7 +132,7 @@ QString EndingOwnLine(const QString& sql)
 
 QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass& field)
 {
-    RequireClosedFormula(field);
+    RequireWholeFormula(field);
     ListClass alone = report;
     alone.Fields = {field};
     return BuildSQLSelect(alone, FromClause(db, report), Rows::Main);
@@ -137,7 +141,7 @@ QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass
 Built Build(Database& db, const ListClass& report)
 {
     for (const ListFieldsClass& field : report.Fields)
-        RequireClosedFormula(field);
+        RequireWholeFormula(field);
     RequireClosed(report.sqlAddOns, "The additional instructions have");
 
     const QString from = FromClause(db, report);
