@@ -130,12 +130,18 @@ QString EndingOwnLine(const QString& sql)
     return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
 }
 
-QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass& field)
+QStringList ColumnTrials(Database& db, const ListClass& report, const ListFieldsClass& field)
 {
     RequireWholeFormula(field);
     ListClass alone = report;
     alone.Fields = {field};
-    return BuildSQLSelect(alone, FromClause(db, report), Rows::Main);
+    const QString from = FromClause(db, report);
+    QStringList trials = {BuildSQLSelect(alone, from, Rows::Main)};
+    // The totals are tried over no row, which the engine answers without reading the statistics: what it
+    // refuses in them it refuses when it compiles them.
+    if (report.usingTotals)
+        trials << BuildSQLSelect(alone, from, Rows::Totals) + " WHERE 0";
+    return trials;
 }
 
 Built Build(Database& db, const ListClass& report)
