@@ -11,12 +11,15 @@ FormulaTest TestFormula(Database& db, const ListClass& report, const ListFieldsC
 {
     using namespace ReportSql;
     try {
-        const RecordSet result = db.QueryReadOnly(ForChoice(ColumnTrial(db, report, field), 0));
+        const QStringList trials = ColumnTrials(db, report, field);
+        const RecordSet result = db.QueryReadOnly(ForChoice(trials.first(), 0));
+        for (const QString& totals : trials.sliced(1))
+            db.QueryReadOnly(ForChoice(totals, 0));
         return {.valid = true, .message = "Syntax is Valid (" + result.At(0, 0).Text() + u')'};
     } catch (const DatabaseError& error) {
         return {.message = error.EngineMessage()};
     } catch (const Error& error) {
-        return {.message = error.Message(), .open = true};
+        return {.message = error.Message(), .named = true};
     }
 }
 

@@ -9,8 +9,8 @@ class SportInterface;
 
 struct FormulaTest {
     bool valid = false;
-    QString message;   // with the formula's first value, or else what is wrong with it
-    bool open = false; // it would take what follows it into a comment or a quotation, as the message says
+    QString message;    // with the formula's first value, or else what is wrong with it
+    bool named = false; // refused before it runs, by the message that the save gives too, which names it
 };
 
 // Tries a column of the report as the report runs it, heading and all, over the tables that the whole

@@ -72,10 +72,10 @@ QString ReportDraft::ReportIsValid() const
 {
     if (report.Name.isEmpty())
         return "Report Name is required";
-    // A formula left open is refused by the save, with a message that names it.
+    // A formula left open, or of more than one column, is refused by the save, with a message that names it.
     const auto isSound = [this](const ListFieldsClass& field) {
         const FormulaTest test = TestField(field);
-        return !field.aliasName.isEmpty() && (test.valid || test.open);
+        return !field.aliasName.isEmpty() && (test.valid || test.named);
     };
     if (!std::ranges::all_of(report.Fields, isSound))
         return "One or more fields do not have correct syntax in the 'Result' field.";

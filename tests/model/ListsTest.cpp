@@ -53,7 +53,7 @@ TEST_F(ListsTest, OverallTotalsTakeTheWholeConditionAndNoGrouping)
         .Fields = {{.colExpression = "s.PlayerID", .aliasName = " Exists ", .Format = "It's all"},
                    {.colExpression = "sum(s.Plate)", .aliasName = "Coach's", .Format = "#0"}},
         .sqlAddOns = "where s.Plate > 0\nAND s.GameID IN (SELECT ID FROM Games WHERE ID > 1 ORDER BY ID) "
-                     "GROUP BY s.PlayerID",
+                     "AND s.Plate < 9. GROUP BY s.PlayerID",
         .usingTotals = true};
     ASSERT_EQ(report.CreateSQLSelectStatement(db), "");
     EXPECT_THAT(Rows(db, report.sqlSelect), ElementsAre("1|4", "2|2", "It's all|6"));
@@ -188,7 +188,8 @@ TEST_F(ListsTest, TotalsAddUpTheRowsOfTheTableThatGivesThem)
     }
 }
 
-// A formula's comment ends with the formula, and one that would take in the rest of the statement is refused.
+// A formula's comment ends with the formula, and one that would take in the rest of the statement, or make
+// more than one column of it, is refused.
 TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
 {
     ListClass report = GameLog("WHERE s.PlayerID = #idx#");
@@ -209,7 +210,7 @@ TEST_F(ListsTest, NoFormulaRunsIntoWhatFollowsIt)
     EXPECT_EQ(older.clauses, "WHERE s.PlayerID = #idx#");
     EXPECT_TRUE(older.hasTotals);
 
-    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent"}) {
+    for (const char* open : {"'Owls' /* team", "'Owls", "\"Opponent", "g.Opponent, g.ID"}) {
         ListClass refused = GameLog("WHERE s.PlayerID = #idx#");
         refused.Fields[1].colExpression = open;
         EXPECT_THAT(refused.CreateSQLSelectStatement(db), HasText("formula of \"Opponent\" has a")) << open;
@@ -275,9 +276,11 @@ TEST_F(ListsTest, ATableStandsAloneOnlyWhenEveryColumnNamedIsItsOwn)
     }
 }
 
-// A subquery's names end where its parenthesis closes; a name before a dot, even an empty one, qualifies; and
-// a word that no table has as a column, such as this engine's WITH or a later one's NULLS and OVER, leaves
-// a table alone. The engine has neither windows nor NULLS LAST, and refuses them under either FROM.
+// A subquery's names end where its parenthesis closes; one qualified by a subquery's alias is its own only
+// when that table has the column, as the engine looks further out for one that it lacks; a name before a dot,
+// even an empty one, qualifies the name after it, with blanks between them or not; and a word that no table
+// has as a column, such as this engine's WITH or a later one's NULLS and OVER, leaves a table alone. The
+// engine has neither windows nor NULLS LAST, and refuses them under either FROM.
 TEST_F(ListsTest, OnlyColumnsThatTheJoinBringsKeepIt)
 {
     db.Execute("INSERT INTO Players (ID, Last) VALUES (1, 'Abel'), (2, 'Bell'), (3, 'Cole')");
@@ -293,6 +296,12 @@ TEST_F(ListsTest, OnlyColumnsThatTheJoinBringsKeepIt)
         {{"p.Last"}, "ORDER BY (SELECT 1 FROM Stats LIMIT 1), (Plate)", joined, ""},
         {{"p.Last", "(SELECT max(Plate) FROM Stats s) - ((Plate))"}, "", joined, ""},
         {{"p.Last", "(SELECT max(Plate) FROM Stats) - (p.ID)"}, "", "Players p ", ""},
+        {{"p.Last", "(SELECT max(s.Plate) FROM Games s)"}, "", joined, ""},
+        {{"p.Last", "(SELECT max(t.Plate - s . Plate) FROM Stats t, Games s)"}, "", joined, ""},
+        {{"g.Opponent", "(SELECT p.Last FROM Stats p LIMIT 1)"}, "", joined, ""},
+        {{"p.Last"}, "WHERE EXISTS (SELECT 1 FROM Players s WHERE s.ID = s.PlayerID)", joined, ""},
+        {{"p.Last", "(SELECT max(s.Plate) FROM Stats s WHERE s.PlayerID = p.ID)"}, "", "Players p ", ""},
+        {{"p.Last", "(WITH t(n) AS (SELECT 2) SELECT t.n FROM t)"}, "", "Players p ", ""},
         {{"p.Last", "\"\".x"}, "", joined, "no such column: .x"},
         {{"p.Last", "[].x"}, "", joined, "no such column: .x"},
         {{"p.Last", "(WITH t(n) AS (SELECT 2) SELECT n FROM t)"}, "", "Players p ", ""},

@@ -104,6 +104,24 @@ TEST_F(Draft, AFaultyReportIsRefusedWithItsReason)
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+// With totals the report runs each column's totals form too, and so does the test.
+TEST_F(Draft, TheTestOfAColumnWithTotalsAgreesWithTheSave)
+{
+    db.Execute("INSERT INTO Stats (PlayerID, GameID, Plate, Runs) VALUES (1, 1, 4, 2)");
+    draft.report.Name = "Totals";
+    draft.report.Type = ReportKind::Player;
+    draft.report.usingTotals = true;
+    const std::pair<const char*, bool> cases[] = {
+        {"s.Runs*1.0/s.Plate", true},   {"CAST(s.Runs AS INTEGER)", true}, {"s.Runs IN (1, 2)", true},
+        {"max(s.Plate, s.Runs)", true}, {"s.Runs + (s.Plate", false},      {"s.Runs + s.Nothing", false},
+    };
+    for (const auto& [formula, sound] : cases) {
+        draft.report.Fields = {{.colExpression = formula, .aliasName = "R", .Format = "#0"}};
+        EXPECT_EQ(draft.TestField(draft.report.Fields[0]).valid, sound) << formula;
+        EXPECT_EQ(draft.Save().isEmpty(), sound) << formula;
+    }
+}
+
 TEST_F(Draft, ASaveThatFailsHalfWayKeepsTheStoredReport)
 {
     AddColumn("p.Last");

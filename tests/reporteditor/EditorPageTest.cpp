@@ -93,12 +93,15 @@ TEST_F(EditorPage, AFormulaIsPutTogetherByClicks)
 }
 
 // Test and Save give one verdict on a column, tried as the report runs it: with its heading, over the tables
-// that the whole report reads. A formula left open is named, whatever tables it names.
+// that the whole report reads. A formula left open, or that would be more than one column, is named, whatever
+// tables it names.
 TEST_F(EditorPage, TestAndSaveAgreeOnEachColumn)
 {
     db.Execute("INSERT INTO Games (Opponent, Result) VALUES ('Owls', 'Won')");
     const QString comment = R"(The formula of "Field0" has a comment that is not closed with */.)";
     const QString quotation = R"(The formula of "Field0" has a quotation that is not closed with '.)";
+    const QString comma =
+        R"(The formula of "Field0" has a comma outside parentheses, as between two columns.)";
     const struct {
         QStringList formulas; // the last one is tested
         QString test;
@@ -111,6 +114,12 @@ TEST_F(EditorPage, TestAndSaveAgreeOnEachColumn)
          "One or more fields do not have correct syntax in the 'Result' field."},
         {{"g.Opponent", "Result"}, "Syntax is Valid (Won)", ""},
         {{"g.Opponent", "ID"}, "Syntax is Valid (1)", ""},
+        {{"p.Last, p.First"}, comma, "; Error: " + comma},
+        {{"p.Last AS Name, p.First"}, comma, "; Error: " + comma},
+        {{"p.Last -- one, two\n, p.First"}, comma, "; Error: " + comma},
+        {{"substr(p.Last, 1, 2) || ',' || [a,b] /* , */"},
+         R"(no such column: a,b)",
+         "One or more fields do not have correct syntax in the 'Result' field."},
     };
     for (const auto& [formulas, test, save] : cases) {
         page.EditReport(std::nullopt, -1);

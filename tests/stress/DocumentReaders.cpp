@@ -4,8 +4,10 @@
 #include "mainwindow/wMainWin.h"
 #include "model/db/RecordText.h"
 #include "model/db/Variables.h"
+#include "model/lists/ReportSql.h"
 #include "platform/Command.h"
 #include "platform/Files.h"
+#include "reporteditor/ReportDraft.h"
 #include "reports/ExchangeText.h"
 #include "reports/ReportPrinter.h"
 #include "reports/web/WebPages.h"
@@ -210,10 +212,71 @@ QByteArrayList ExchangeTexts()
     return samples;
 }
 
+// A report's additional instructions, then the formula of each column, each after a tab.
+ListClass ReportOfLines(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(u'\t');
+    ListClass report{.Name = "Read", .Type = ReportKind::Overall, .sqlAddOns = lines.takeFirst()};
+    report.usingTotals = report.sqlAddOns.contains(u'\n'); // as the stored reports of several lines have them
+    for (const QString& formula : std::as_const(lines)) {
+        const int order = static_cast<int>(report.Fields.size()) + 1;
+        report.Fields << ListFieldsClass{.colExpression = formula,
+                                         .aliasName = "C" + QString::number(order),
+                                         .fieldOrder = order,
+                                         .Format = order == 1 ? "TOTALS" : "#0"};
+    }
+    return report;
+}
+
+// What the save accepts, and the list runs, each column's test accepts too.
+void ReadReportFormulas(const QByteArray& bytes)
+{
+    static TestHost host;
+    if (host.quilloryDB().Query("SELECT 1 FROM Players").IsEmpty())
+        host.document = SampleSeason(Sport::baseball, 2, 2);
+    Database& db = host.quilloryDB();
+    ReportDraft draft(db, std::nullopt);
+    draft.report = ReportOfLines(bytes);
+    ListClass built = draft.report;
+    const QString refusal = built.CreateSQLSelectStatement(db);
+    bool namedBefore = false;
+    for (const ListFieldsClass& field : std::as_const(draft.report.Fields)) {
+        const FormulaTest test = draft.TestField(field);
+        Require(refusal.isEmpty() <= test.valid, "a column of a report that builds passes its test");
+        // The build names the first such column.
+        Require(!test.named || namedBefore || refusal == "Error: " + test.message,
+                "a column's named fault is the build's");
+        namedBefore = namedBefore || test.named;
+    }
+    if (!refusal.isEmpty())
+        throw Error(refusal);
+    db.QueryReadOnly(ReportSql::ForChoice(built.sqlSelect, 1));
+}
+
+QByteArrayList ReportFormulas()
+{
+    QByteArrayList samples = {
+        "GROUP BY p.ID\tp.Last\t(SELECT max(s.Plate) FROM Stats s WHERE s.PlayerID = p.ID)",
+        "WHERE s.PlayerID = #idx#\tg.Opponent\ts.Runs*1.0/s.Plate"};
+    const std::unique_ptr<Document> document = SampleSeason(Sport::baseball, 0, 0);
+    for (const StoredReport& stored : StoredReports::Load(document->quilloryDB())) {
+        const std::optional<ListClass> report =
+            ListClass::CreateFromDatabase(document->quilloryDB(), stored.ID);
+        if (!report || report->Fields.isEmpty())
+            continue;
+        QStringList lines = {report->sqlAddOns};
+        for (const ListFieldsClass& field : report->Fields)
+            lines << field.colExpression;
+        samples << lines.join(u'\t').toUtf8();
+    }
+    return samples;
+}
+
 } // namespace
 
 const Reader kDocumentFileReader = {"document-file", ReadDocumentFile, SmallFiles};
 const Reader kDocumentContentsReader = {"document-contents", ReadDocumentContents, RandomChanges};
 const Reader kExchangeTextReader = {"exchange-text", ReadExchangeText, ExchangeTexts};
+const Reader kReportFormulasReader = {"report-formulas", ReadReportFormulas, ReportFormulas};
 
 } // namespace quillory

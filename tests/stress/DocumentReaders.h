@@ -8,5 +8,6 @@ namespace quillory {
 extern const Reader kDocumentFileReader;
 extern const Reader kDocumentContentsReader;
 extern const Reader kExchangeTextReader;
+extern const Reader kReportFormulasReader;
 
 } // namespace quillory

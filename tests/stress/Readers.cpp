@@ -117,6 +117,7 @@ std::span<const Reader> Readers()
         kDocumentFileReader,
         kDocumentContentsReader,
         kExchangeTextReader,
+        kReportFormulasReader,
         kDelimitedFileReader,
         kOlderDocumentReader,
         {"style-sheet", ReadStyleSheet, StyleSheets},

@@ -89,18 +89,23 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames)
     QList<SqlWord> words;
     int depth = 0;
     int shallowest = 0;
-    // A quoted name starts after its quote, and follows a "." when the quote does.
+    // Whether a "." stands last, as blanks and comments may follow it before the name that it qualifies. The
+    // one that ends digits, as in 9., belongs to the number.
+    bool afterDot = false;
+    qsizetype numberEnd = -1;
     const auto add = [&](qsizetype start, qsizetype end, bool quoted) {
-        const qsizetype lead = quoted ? start - 1 : start;
-        words.append({sql.sliced(start, end - start), start, depth, lead > 0 && sql[lead - 1] == u'.', quoted,
-                      shallowest});
+        words.append({sql.sliced(start, end - start), start, depth, afterDot, quoted, shallowest});
         shallowest = depth;
+        if (!quoted && sql[start].isDigit())
+            numberEnd = end;
     };
     for (qsizetype at = 0; at < sql.size();) {
         const qsizetype start = at++;
         if (const QStringView closer = Closer(sql.sliced(start)); !closer.isEmpty()) {
             const qsizetype end = sql.indexOf(closer, start + closer.size());
             at = end < 0 ? sql.size() : end + closer.size();
+            if (closer == u"\n" || closer == u"*/")
+                continue; // a comment
             const bool isName = closer == u"\"" || closer == u"`" || closer == u"]";
             if (isName && end >= 0 && quotedNames == QuotedNames::Include)
                 add(start + 1, end, true);
@@ -112,9 +117,32 @@ QList<SqlWord> SqlWords(QStringView sql, QuotedNames quotedNames)
             ++depth;
         } else if (sql[start] == u')') {
             shallowest = std::min(shallowest, --depth);
+        } else if (sql[start].isSpace()) {
+            continue;
         }
+        afterDot = sql[start] == u'.' && start != numberEnd;
     }
     return words;
+}
+
+bool HasOuterComma(QStringView sql)
+{
+    int depth = 0;
+    for (qsizetype at = 0; at < sql.size(); ++at) {
+        if (const QStringView closer = Closer(sql.sliced(at)); !closer.isEmpty()) {
+            const qsizetype end = sql.indexOf(closer, at + closer.size());
+            if (end < 0)
+                return false;
+            at = end + closer.size() - 1;
+        } else if (sql[at] == u'(') {
+            ++depth;
+        } else if (sql[at] == u')') {
+            --depth;
+        } else if (sql[at] == u',' && depth == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QStringView UnclosedAtEnd(QStringView sql)

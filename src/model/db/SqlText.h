@@ -32,7 +32,7 @@ struct SqlWord {
     QStringView text;
     qsizetype position = 0;
     int depth = 0;          // the number of open parentheses
-    bool qualified = false; // it follows a "."
+    bool qualified = false; // it follows a ".", with blanks or comments between them or not
     bool quoted = false;    // a name between "", `` or [], given without them
     int shallowest = 0;     // the fewest open parentheses since the word before, or since the start
 };
@@ -50,6 +50,9 @@ QStringView UnclosedAtEnd(QStringView sql);
 // Where the quotation or comment that begins at `at` ends: just after what closes it, or at the end of the
 // text when nothing does. `at` itself when none begins there.
 qsizetype EndOfQuotation(QStringView sql, qsizetype at);
+
+// Whether a comma stands outside parentheses, quotes and comments, as between the columns of a SELECT.
+bool HasOuterComma(QStringView sql);
 
 void DisplayDatabaseError(const DatabaseError& error);
 

@@ -312,9 +312,13 @@ void RequireClosed(const QString& sql, const QString& subject)
     throw Error(subject + u' ' + open + u'.');
 }
 
-void RequireClosedFormula(const ListFieldsClass& field)
+// A formula is one column, and leaves what follows it alone.
+void RequireWholeFormula(const ListFieldsClass& field)
 {
-    RequireClosed(field.colExpression, "The formula of \"" + field.aliasName + "\" has");
+    const QString subject = "The formula of \"" + field.aliasName + "\" has";
+    RequireClosed(field.colExpression, subject);
+    if (HasOuterComma(field.colExpression))
+        throw Error(subject + " a comma outside parentheses, as between two columns.");
 }
 
 // One totals row adds up all the rows that the report lists. An Overall report's totals keep its condition;
@@ -358,18 +362,24 @@ QString EndingOwnLine(const QString& sql)
     return UnclosedAtEnd(sql) == u"\n" ? sql + u'\n' : sql;
 }
 
-QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass& field)
+QStringList ColumnTrials(Database& db, const ListClass& report, const ListFieldsClass& field)
 {
-    RequireClosedFormula(field);
+    RequireWholeFormula(field);
     ListClass alone = report;
     alone.Fields = {field};
-    return BuildSQLSelect(alone, SourceOfReport(db, report), {}, Rows::Main);
+    const ReportSource source = SourceOfReport(db, report);
+    QStringList trials = {BuildSQLSelect(alone, source, {}, Rows::Main)};
+    // The totals are tried over no row, which the engine answers without reading the statistics: what it
+    // refuses in them it refuses when it compiles them.
+    if (report.usingTotals)
+        trials << BuildSQLSelect(alone, source, SummedBy(db, source), Rows::Totals) + " WHERE 0";
+    return trials;
 }
 
 Built Build(Database& db, const ListClass& report)
 {
     for (const ListFieldsClass& field : report.Fields)
-        RequireClosedFormula(field);
+        RequireWholeFormula(field);
     RequireClosed(report.sqlAddOns, "The additional instructions have");
 
     const ReportSource source = SourceOfReport(db, report);

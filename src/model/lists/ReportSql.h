@@ -28,13 +28,14 @@ struct Built {
     QString statement;
 };
 
-// The main SELECT of the report with this column alone, over the tables that the whole report reads: the
-// column as the report runs it. Throws Error for a formula that would take what follows it into a comment or
-// a quotation, as Build does.
-QString ColumnTrial(Database& db, const ListClass& report, const ListFieldsClass& field);
+// The main SELECT of the report with this column alone, over the tables that the whole report reads, and with
+// totals the SELECT of its totals too: the column as the report runs it. Throws Error for a formula that
+// would take what follows it into a comment or a quotation, or that would be more than one column, as Build
+// does.
+QStringList ColumnTrials(Database& db, const ListClass& report, const ListFieldsClass& field);
 
 // Takes the columns in the order they stand in. Throws Error for a formula or clauses that would take what
-// follows them into a comment or a quotation.
+// follows them into a comment or a quotation, and for a formula that would be more than one column.
 Built Build(Database& db, const ListClass& report);
 
 // What follows the FROM clause of a stored statement.

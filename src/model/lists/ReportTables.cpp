@@ -29,7 +29,7 @@ struct NamedColumn {
 struct Scope {
     int depth = 0;
     bool subquery = false;
-    QSet<QString> tablesAndAliases = {};
+    QHash<QString, QString> tablesAndAliases = {}; // each with the table that it names
     QStringList tables = {};
     QList<NamedColumn> columns = {};
 };
@@ -38,17 +38,10 @@ class TableColumns {
 public:
     explicit TableColumns(Database& db) : m_db(db) {}
 
-    bool Has(const QString& table, const QString& column)
-    {
-        auto found = m_columns.find(table);
-        if (found == m_columns.end()) {
-            QSet<QString> names = {"rowid", "oid", "_rowid_"};
-            for (const ColumnSchema& schema : m_db.FieldSchema(table))
-                names.insert(schema.ColumnName.toLower());
-            found = m_columns.insert(table, names);
-        }
-        return found->contains(column);
-    }
+    bool Has(const QString& table, const QString& column) { return Columns(table).contains(column); }
+
+    // Whether the document has a table of that name, as a common table's name is not.
+    bool Known(const QString& table) { return !Columns(table).isEmpty(); }
 
     bool AnyHas(const QStringList& tables, const QString& column)
     {
@@ -56,6 +49,20 @@ public:
     }
 
 private:
+    const QSet<QString>& Columns(const QString& table)
+    {
+        auto found = m_columns.find(table);
+        if (found == m_columns.end()) {
+            QSet<QString> names;
+            for (const ColumnSchema& schema : m_db.FieldSchema(table))
+                names.insert(schema.ColumnName.toLower());
+            if (!names.isEmpty())
+                names.unite({"rowid", "oid", "_rowid_"});
+            found = m_columns.insert(table, names);
+        }
+        return *found;
+    }
+
     Database& m_db;
     QHash<QString, QSet<QString>> m_columns;
 };
@@ -163,9 +170,11 @@ private:
 
         Scope& scope = m_scopes.last();
         const QString name = word.text.toString().toLower();
-        scope.tablesAndAliases.insert(name);
-        if (m_expecting == Expecting::Table)
+        if (m_expecting == Expecting::Table) {
             scope.tables << name;
+            m_table = name;
+        }
+        scope.tablesAndAliases.insert(name, m_table);
         // Another table follows a comma; a join names its own.
         m_expecting = after == u','                     ? Expecting::Table
                       : m_expecting == Expecting::Table ? Expecting::Alias
@@ -192,14 +201,20 @@ private:
                !(EqualsNoCase(m_words[at - 1].text, u"AS") || EqualsNoCase(m_words[at - 1].text, u"COLLATE"));
     }
 
-    // Names of a subquery that none of its own tables has belong to the SELECT around it.
+    // Names of a subquery that none of its own tables has belong to the SELECT around it. So does a column
+    // that the table of its qualifier lacks: the engine looks for it further out, under the same qualifier.
     void CloseScope()
     {
         const Scope closed = m_scopes.takeLast();
+        const auto own = [&](const NamedColumn& column) {
+            if (!column.qualified)
+                return m_columns.AnyHas(closed.tables, column.name);
+            const auto table = closed.tablesAndAliases.constFind(column.qualifier);
+            return table != closed.tablesAndAliases.cend() &&
+                   (column.name.isEmpty() || !m_columns.Known(*table) || m_columns.Has(*table, column.name));
+        };
         for (const NamedColumn& column : closed.columns) {
-            const bool own = column.qualified ? closed.tablesAndAliases.contains(column.qualifier)
-                                              : m_columns.AnyHas(closed.tables, column.name);
-            if (!own)
+            if (!own(column))
                 m_scopes.last().columns << column;
         }
     }
@@ -210,6 +225,7 @@ private:
     QList<Scope> m_scopes;
     Expecting m_expecting = Expecting::Nothing;
     int m_expectedDepth = 0;
+    QString m_table; // the last table after FROM, JOIN or a comma, which an alias names
 };
 
 } // namespace
@@ -223,7 +239,8 @@ ReportSource SourceOf(Database& db, const QStringList& texts)
     for (const QString& text : texts) {
         const TextReader reader(text, columns);
         named << reader.Outer().columns;
-        joinedNames.unite(reader.Outer().tablesAndAliases);
+        for (const QString& name : reader.Outer().tablesAndAliases.keys())
+            joinedNames.insert(name);
         joinedTables << reader.Outer().tables;
     }
 
