@@ -1,8 +1,10 @@
 #include "platform/Yield.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
@@ -31,6 +33,11 @@ int withinWorkBelow = -1;
 struct Work {
     int loopLevel;
     QElapsedTimer away;
+    // How long it had kept the user waiting when a loop that it waits on, as a dialog's, went to wait for the
+    // user. What comes after that has kept no one waiting, however long the user took to answer.
+    std::optional<qint64> awayWhenWaiting = {};
+
+    qint64 KeptWaiting() const { return awayWhenWaiting.value_or(away.elapsed()); }
 };
 
 // One for each event loop whose event is being handled, innermost last.
@@ -193,6 +200,28 @@ bool IsUsersThread()
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
+// A loop that a work waits on, such as a dialog's, goes to wait for the user: from then on the work keeps no
+// one waiting. The events that end the wait come only after this, whichever event dispatcher runs.
+void WatchTheLoopsThatWait()
+{
+    static QPointer<QAbstractEventDispatcher> watched;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || dispatcher == watched)
+        return;
+    watched = dispatcher;
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+        [] {
+            std::vector<Work>& works = Works();
+            if (works.empty() || LoopLevel() <= works.back().loopLevel)
+                return; // the work itself waits, as a yield does for a window to show
+            Work& work = works.back();
+            if (!work.awayWhenWaiting)
+                work.awayWhenWaiting = work.away.elapsed();
+        },
+        Qt::DirectConnection);
+}
+
 } // namespace
 
 void Yield()
@@ -217,10 +246,11 @@ EventHandling::EventHandling() : m_outermost(IsUsersThread() && IsOutermost(Loop
 {
     if (!m_outermost)
         return;
+    WatchTheLoopsThatWait();
     std::vector<Work>& works = Works();
     // The first event of a dialog's loop, once the work that opened the dialog has kept the user waiting:
     // what came meanwhile was meant for the work's window, not for the dialog, wherever the dialog is opened.
-    m_throwsInputAway = !works.empty() && works.back().away.elapsed() >= typeAhead.count();
+    m_throwsInputAway = !works.empty() && works.back().KeptWaiting() >= typeAhead.count();
     if (m_throwsInputAway)
         RunEvents(true);
     works.push_back({LoopLevel(), {}});
@@ -237,14 +267,16 @@ EventHandling::~EventHandling()
     if (!m_outermost)
         return;
     std::vector<Work>& works = Works();
-    const bool keptWaiting = works.back().away.elapsed() >= typeAhead.count();
+    const bool keptWaiting = works.back().KeptWaiting() >= typeAhead.count();
     works.pop_back();
     // What the user did meanwhile waits in the window system's queue, behind the work.
     if (keptWaiting)
         RunEvents(true);
     // The work that waits for this event loop, as for a dialog's answer, goes on from now.
-    if (!works.empty())
+    if (!works.empty()) {
         works.back().away.start();
+        works.back().awayWhenWaiting.reset();
+    }
 }
 
 bool IsYielding()

@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <thread>
 
 namespace quillory {
 namespace {
@@ -396,6 +397,30 @@ TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogThatOpensAfterIt)
         dialog.exec();
     });
     EXPECT_EQ(field->text(), "y");
+}
+
+// A dialog that the work waits on keeps no one waiting itself: what the user gives it after reading it for a
+// while is the answer, even when nothing else has happened meanwhile.
+TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
+{
+    Desk desk;
+    QDialog dialog(&desk.window);
+    auto* button = new QPushButton("Yes", &dialog);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    AsAnEvent([&] {
+        // The window system's input comes from outside, while the dialog's loop waits.
+        std::thread user([&] {
+            QThread::msleep(800);
+            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
+            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " "));
+            QThread::msleep(200);
+            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+        });
+        dialog.exec();
+        user.join();
+    });
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
