@@ -409,11 +409,14 @@ TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     AsAnEvent([&] {
-        // The window system's input comes from outside, while the dialog's loop waits.
+        // The window system's input comes from outside, while the dialog's loop waits. The events are made
+        // here, where their keyboard belongs.
+        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " ");
+        auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " ");
         std::thread user([&] {
             QThread::msleep(800);
-            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
-            QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " "));
+            QCoreApplication::postEvent(button, press);
+            QCoreApplication::postEvent(button, release);
             QThread::msleep(200);
             QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
         });
