@@ -426,10 +426,13 @@ TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
 // What the user does from outside, late: a key to the widget, then the end of the dialog if one is given.
 void LateAnswer(std::thread& user, QWidget* to, QDialog* close, int after)
 {
+    // The events are made here, where their keyboard belongs.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " ");
+    auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " ");
     user = std::thread([=] {
         QThread::msleep(after);
-        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " "));
-        QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " "));
+        QCoreApplication::postEvent(to, press);
+        QCoreApplication::postEvent(to, release);
         if (close) {
             QThread::msleep(100);
             QMetaObject::invokeMethod(close, "accept", Qt::QueuedConnection);
