@@ -426,5 +426,106 @@ TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
     EXPECT_EQ(clicks, 1);
 }
 
+// What the user does from outside, late: a key to the widget, then the end of the dialog if one is given.
+void LateAnswer(std::thread& user, QWidget* to, QDialog* close, int after)
+{
+    // The events are made here, where their keyboard belongs.
+    auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " ");
+    auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " ");
+    user = std::thread([=] {
+        QThread::msleep(after);
+        QCoreApplication::postEvent(to, press);
+        QCoreApplication::postEvent(to, release);
+        if (close) {
+            QThread::msleep(100);
+            QMetaObject::invokeMethod(close, "accept", Qt::QueuedConnection);
+        }
+    });
+}
+
+// Work that goes on without yielding after a dialog's answer keeps the user waiting anew: what is typed then
+// does not reach the next dialog.
+TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogAfterTheAnswerToAnother)
+{
+    Desk desk;
+    QDialog first(&desk.window);
+    auto* yes = new QPushButton("Yes", &first);
+    int clicks = 0;
+    QObject::connect(yes, &QPushButton::clicked, [&] { ++clicks; });
+    QDialog second(&desk.window);
+    auto* field = new QLineEdit(&second);
+    AsAnEvent([&] {
+        QThread::msleep(600);
+        std::thread user;
+        LateAnswer(user, yes, &first, 800);
+        first.exec();
+        user.join();
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+        QThread::msleep(600);
+        QTimer::singleShot(0, &second, [&] {
+            QTest::keyClicks(field, "y");
+            second.accept();
+        });
+        second.exec();
+    });
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(field->text(), "y");
+}
+
+// A dialog that a dialog's button opens, and one that a timer opens while work yields, take the answer that
+// the user gives them late.
+TEST(InputDuringWorkThatNeverYields, NestedDialogsTakeLateAnswers)
+{
+    Desk desk;
+    QDialog first(&desk.window);
+    auto* open = new QPushButton("Open", &first);
+    QDialog second(&first);
+    auto* yes = new QPushButton("Yes", &second);
+    int clicks = 0;
+    QObject::connect(yes, &QPushButton::clicked, [&] { ++clicks; });
+    std::thread inner;
+    QObject::connect(open, &QPushButton::clicked, [&] {
+        LateAnswer(inner, yes, &second, 800);
+        second.exec();
+        inner.join();
+        first.accept();
+    });
+    AsAnEvent([&] {
+        QThread::msleep(600);
+        std::thread user;
+        LateAnswer(user, open, nullptr, 800);
+        first.exec();
+        user.join();
+    });
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(DialogDuringAYield, TakesALateAnswer)
+{
+    Desk desk;
+    QDialog dialog(&desk.window);
+    auto* yes = new QPushButton("Yes", &dialog);
+    int clicks = 0;
+    QObject::connect(yes, &QPushButton::clicked, [&] { ++clicks; });
+    std::thread user;
+    AsAnEvent([&] {
+        QElapsedTimer work;
+        work.start();
+        bool asked = false;
+        while (work.elapsed() < 900) {
+            if (!asked && work.elapsed() > 600) {
+                asked = true;
+                QTimer::singleShot(0, &dialog, [&] {
+                    LateAnswer(user, yes, &dialog, 800);
+                    dialog.exec();
+                });
+            }
+            Yield();
+        }
+    });
+    user.join();
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace quillory
