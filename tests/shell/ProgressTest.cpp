@@ -380,50 +380,16 @@ TEST(InputDuringWorkThatNeverYields, ADialogTakesItsAnswerAndTheWorkAfterItIsSho
     EXPECT_EQ(desk.field->text(), "y");
 }
 
-// A dialog that opens once such work is over, as an import's, does not take what was typed during the work,
-// wherever it is opened.
-TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogThatOpensAfterIt)
+// An "x" typed during the work, which then opens the dialog, where the user types "y" and closes it.
+void TypeDuringWorkThenAnswer(QDialog& dialog, QLineEdit* field)
 {
-    Desk desk;
-    QDialog dialog(&desk.window);
-    auto* field = new QLineEdit(&dialog);
-    AsAnEvent([&] {
-        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
-        QThread::msleep(600);
-        QTimer::singleShot(0, &dialog, [&] {
-            QTest::keyClicks(field, "y");
-            dialog.accept();
-        });
-        dialog.exec();
+    QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
+    QThread::msleep(600);
+    QTimer::singleShot(0, &dialog, [&dialog, field] {
+        QTest::keyClicks(field, "y");
+        dialog.accept();
     });
-    EXPECT_EQ(field->text(), "y");
-}
-
-// A dialog that the work waits on keeps no one waiting itself: what the user gives it after reading it for a
-// while is the answer, even when nothing else has happened meanwhile.
-TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
-{
-    Desk desk;
-    QDialog dialog(&desk.window);
-    auto* button = new QPushButton("Yes", &dialog);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    AsAnEvent([&] {
-        // The window system's input comes from outside, while the dialog's loop waits. The events are made
-        // here, where their keyboard belongs.
-        auto* press = new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}, " ");
-        auto* release = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}, " ");
-        std::thread user([&] {
-            QThread::msleep(800);
-            QCoreApplication::postEvent(button, press);
-            QCoreApplication::postEvent(button, release);
-            QThread::msleep(200);
-            QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-        });
-        dialog.exec();
-        user.join();
-    });
-    EXPECT_EQ(clicks, 1);
+    dialog.exec();
 }
 
 // What the user does from outside, late: a key to the widget, then the end of the dialog if one is given.
@@ -443,6 +409,36 @@ void LateAnswer(std::thread& user, QWidget* to, QDialog* close, int after)
     });
 }
 
+// A dialog that opens once such work is over, as an import's, does not take what was typed during the work,
+// wherever it is opened.
+TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogThatOpensAfterIt)
+{
+    Desk desk;
+    QDialog dialog(&desk.window);
+    auto* field = new QLineEdit(&dialog);
+    AsAnEvent([&] { TypeDuringWorkThenAnswer(dialog, field); });
+    EXPECT_EQ(field->text(), "y");
+}
+
+// A dialog that the work waits on keeps no one waiting itself: what the user gives it after reading it for a
+// while is the answer, even when nothing else has happened meanwhile.
+TEST(InputDuringWorkThatNeverYields, ADialogTakesWhatTheUserGivesItLate)
+{
+    Desk desk;
+    QDialog dialog(&desk.window);
+    auto* button = new QPushButton("Yes", &dialog);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    AsAnEvent([&] {
+        // The window system's input comes from outside, while the dialog's loop waits.
+        std::thread user;
+        LateAnswer(user, button, &dialog, 800);
+        dialog.exec();
+        user.join();
+    });
+    EXPECT_EQ(clicks, 1);
+}
+
 // Work that goes on without yielding after a dialog's answer keeps the user waiting anew: what is typed then
 // does not reach the next dialog.
 TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogAfterTheAnswerToAnother)
@@ -460,13 +456,7 @@ TEST(InputDuringWorkThatNeverYields, IsNotTakenByADialogAfterTheAnswerToAnother)
         LateAnswer(user, yes, &first, 800);
         first.exec();
         user.join();
-        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, {}, "x"));
-        QThread::msleep(600);
-        QTimer::singleShot(0, &second, [&] {
-            QTest::keyClicks(field, "y");
-            second.accept();
-        });
-        second.exec();
+        TypeDuringWorkThenAnswer(second, field);
     });
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(field->text(), "y");

@@ -129,11 +129,8 @@ bool HasOuterComma(QStringView sql)
 {
     int depth = 0;
     for (qsizetype at = 0; at < sql.size(); ++at) {
-        if (const QStringView closer = Closer(sql.sliced(at)); !closer.isEmpty()) {
-            const qsizetype end = sql.indexOf(closer, at + closer.size());
-            if (end < 0)
-                return false;
-            at = end + closer.size() - 1;
+        if (const qsizetype end = EndOfQuotation(sql, at); end > at) {
+            at = end - 1;
         } else if (sql[at] == u'(') {
             ++depth;
         } else if (sql[at] == u')') {
